@@ -1,0 +1,41 @@
+#include "framework/dispatch.h"
+
+#include <cstdio>
+#include <exception>
+#include <string>
+
+namespace fw {
+
+namespace {
+ExceptionReporter& reporter() {
+    static ExceptionReporter instance;
+    return instance;
+}
+} // namespace
+
+void setExceptionReporter(ExceptionReporter r) { reporter() = std::move(r); }
+
+void reportException(std::string_view className, std::string_view message) {
+    if (reporter()) {
+        reporter()(className, message);
+        return;
+    }
+    std::fprintf(stderr, "Unhandled %.*s: %.*s\n", int(className.size()), className.data(), int(message.size()),
+                 message.data());
+}
+
+bool dispatchGuarded(const std::function<void()>& handler) {
+    try {
+        handler();
+        return true;
+    } catch (const RuntimeException& e) {
+        reportException(e.className(), e.message());
+    } catch (const std::exception& e) {
+        reportException("std::exception", e.what());
+    } catch (...) {
+        reportException("unknown exception", "an exception of unknown type left an event handler");
+    }
+    return false;
+}
+
+} // namespace fw

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "framework/exceptions.h"
+
+#include <memory>
+#include <string>
+#include <type_traits>
+
+namespace fw {
+
+// A reference to a reference-counted object that may be nil. Going through a nil reference raises
+// NilObjectException instead of crashing.
+template <class T> class Ref {
+public:
+    Ref() = default;
+    Ref(std::nullptr_t) {}
+    Ref(std::shared_ptr<T> ptr)
+        : m_ptr(std::move(ptr)) {}
+    template <class U>
+        requires std::is_convertible_v<U*, T*>
+    Ref(const Ref<U>& other)
+        : m_ptr(other.shared()) {}
+
+    T* operator->() const { return &get(); }
+    T& operator*() const { return get(); }
+    T& get() const {
+        if (!m_ptr) throw NilObjectException("nil object reference");
+        return *m_ptr;
+    }
+
+    bool isNil() const { return !m_ptr; }
+    explicit operator bool() const { return static_cast<bool>(m_ptr); }
+    T* ptr() const { return m_ptr.get(); }
+    const std::shared_ptr<T>& shared() const { return m_ptr; }
+    std::weak_ptr<T> weak() const { return m_ptr; }
+    long useCount() const { return m_ptr.use_count(); }
+
+    // Takes the object as class U: nil stays nil, an object of another class raises IllegalCastException.
+    template <class U> Ref<U> as() const {
+        if (!m_ptr) return {};
+        auto cast = std::dynamic_pointer_cast<U>(m_ptr);
+        if (!cast) throw IllegalCastException("object is not of the requested class");
+        return Ref<U>(std::move(cast));
+    }
+    // Like as(), but an object of another class gives nil.
+    template <class U> Ref<U> tryAs() const { return Ref<U>(std::dynamic_pointer_cast<U>(m_ptr)); }
+
+    template <class U> friend bool operator==(const Ref& a, const Ref<U>& b) { return a.ptr() == b.ptr(); }
+    friend bool operator==(const Ref& a, std::nullptr_t) { return a.isNil(); }
+
+private:
+    std::shared_ptr<T> m_ptr;
+};
+
+template <class T, class... Args> Ref<T> make(Args&&... args) {
+    return Ref<T>(std::make_shared<T>(std::forward<Args>(args)...));
+}
+
+} // namespace fw
