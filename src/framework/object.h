@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -46,6 +47,10 @@ public:
 
     std::function<Ref<Object>()> allocate;
 
+    // The events the class itself implements (window "Open", say), for introspection.
+    void addHandledEvent(std::string_view event) { m_events.emplace(event); }
+    bool handlesEvent(std::string_view event) const { return m_events.find(event) != m_events.end(); }
+
     // Every class that has been made known, by its run-time name.
     static const ClassInfo* byName(std::string_view name);
 
@@ -53,6 +58,7 @@ private:
     std::string m_name;
     const ClassInfo* m_super;
     std::map<std::string, Property, std::less<>> m_properties;
+    std::set<std::string, std::less<>> m_events;
 };
 
 // Registers typed property setters of class C, in the LibGUI manner:
@@ -76,6 +82,11 @@ public:
     PropertyRegistrar& color(std::string_view n, void (C::*s)(Color)) { return add<Color>(n, PropertyType::Color, s); }
     PropertyRegistrar& string(std::string_view n, void (C::*s)(const std::string&)) {
         return add<std::string>(n, PropertyType::String, s);
+    }
+    // Declares that the class implements the event of that name.
+    PropertyRegistrar& handles(std::string_view event) {
+        m_info.addHandledEvent(event);
+        return *this;
     }
     // A property whose value is kept and can be read back but changes nothing on screen.
     PropertyRegistrar& stored(std::string_view n, PropertyType type) {

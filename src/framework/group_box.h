@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/rect_control.h"
+
+#include <string>
+
+namespace fw {
+
+// A framed box with a caption; controls that name it as InitialParent lie inside it.
+class GroupBox : public RectControl {
+    FW_OBJECT(GroupBox, RectControl)
+public:
+    GroupBox();
+    ~GroupBox() override;
+
+    std::string Caption() const { return m_caption; }
+    void Caption(const std::string& caption);
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    std::string m_caption;
+};
+
+} // namespace fw

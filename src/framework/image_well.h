@@ -1,0 +1,30 @@
+#pragma once
+
+#include "framework/picture.h"
+#include "framework/rect_control.h"
+
+namespace fw {
+
+// Shows one picture, centred in its box. Supplied as a plug-in: its Image property goes through the
+// entry points "ImageWell.Image.Get" and "ImageWell.Image.Set", bound at start-up.
+class ImageWell : public RectControl {
+    FW_OBJECT(ImageWell, RectControl)
+public:
+    ImageWell();
+    ~ImageWell() override;
+
+    Ref<Picture> Image() const;
+    void Image(const Ref<Picture>& picture);
+
+    // Framework side: what the plug-in's entry points do.
+    Ref<Picture> imageValue() const { return m_image; }
+    void setImageValue(const Ref<Picture>& picture);
+
+protected:
+    QWidget* createWidget(QWidget* parent) override;
+
+private:
+    Ref<Picture> m_image;
+};
+
+} // namespace fw

@@ -1,0 +1,93 @@
+#pragma once
+
+#include "framework/object.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+class QMenuBar;
+
+namespace fw {
+
+// A menu item; items form a tree under a MenuBar (menus, then their entries). A Text of "-" is a
+// separator; "&" marks the mnemonic; a Shortcut "Cmd+X" means the platform's command key
+// (Ctrl on Linux, Cmd on macOS).
+class MenuItem : public Object {
+    FW_OBJECT(MenuItem, Object)
+public:
+    MenuItem();
+    ~MenuItem() override;
+
+    virtual void Constructor();
+
+    std::string Name() const { return m_name; }
+    void Name(const std::string& name);
+    std::string Text() const { return m_text; }
+    void Text(const std::string& text);
+    std::string Shortcut() const { return m_shortcut; }
+    void Shortcut(const std::string& shortcut);
+    bool ShortcutSet() const { return m_shortcutSet; }
+    bool AutoEnabled() const { return m_autoEnabled; }
+    void AutoEnabled(bool on);
+    bool Visible() const { return m_visible; }
+    void Visible(bool on);
+    bool Enabled() const { return m_enabled; }
+    void Enabled(bool on);
+
+    // Appends the item as the last child.
+    void AddMenu(const Ref<MenuItem>& item);
+    std::int64_t Count() const;
+    Ref<MenuItem> Item(std::int64_t index) const; // nil outside 0..Count-1
+    // The direct child of that Name, or nil.
+    Ref<MenuItem> Child(std::string_view name) const;
+    // The item of that Name anywhere below this one, or nil.
+    Ref<MenuItem> _Lookup(std::string_view name) const;
+    MenuItem* parent() const { return m_parent; }
+
+    // The item's action when chosen: the application's (or window's) handler bound to its Name.
+    virtual void Event_Action();
+
+    // Framework side: windows showing the tree are told when it changes.
+    std::uint64_t revision() const;
+
+private:
+    void changed();
+    std::string m_name, m_text, m_shortcut;
+    bool m_shortcutSet = false, m_autoEnabled = false, m_visible = true, m_enabled = true;
+    std::vector<Ref<MenuItem>> m_children;
+    MenuItem* m_parent = nullptr;
+    std::uint64_t m_revision = 0;
+};
+
+// The root of a menu tree; installed on the application and on windows.
+class MenuBar : public MenuItem {
+    FW_OBJECT(MenuBar, MenuItem)
+public:
+    MenuBar() = default;
+};
+
+// The About item: on macOS it moves to the application menu; elsewhere it stays where it is.
+class AppleMenuItem : public MenuItem {
+    FW_OBJECT(AppleMenuItem, MenuItem)
+public:
+    AppleMenuItem() = default;
+};
+
+// The Quit item: its own action quits the application.
+class QuitMenuItem : public MenuItem {
+    FW_OBJECT(QuitMenuItem, MenuItem)
+public:
+    QuitMenuItem() = default;
+    void Event_Action() override;
+};
+
+namespace detail {
+// Builds a Qt menu bar that shows the tree of `bar` inside `owner`, kept in step with it; choosing an
+// item runs its Event_Action through the guarded dispatch.
+QMenuBar* realizeMenuBar(const Ref<MenuBar>& bar, QWidget* owner);
+} // namespace detail
+
+} // namespace fw

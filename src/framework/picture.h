@@ -1,0 +1,56 @@
+#pragma once
+
+#include "framework/graphics.h"
+#include "framework/object.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QImage;
+
+namespace fw {
+
+// An off-screen picture. Allocated empty; Constructor gives it its size and depth.
+class Picture : public Object {
+    FW_OBJECT(Picture, Object)
+public:
+    Picture();
+    ~Picture() override;
+
+    // Width and height 1 to 32767, else UnsupportedOperationException. Depth 16 is a 16-bit RGB image,
+    // 32 (or 0) a 32-bit one. A new picture is white.
+    void Constructor(std::int64_t width, std::int64_t height, std::int64_t depth);
+
+    // A new drawing context on this picture; its settings persist with the picture.
+    Ref<fw::Graphics> Graphics();
+
+    std::int64_t Width() const;
+    std::int64_t Height() const;
+
+    // Opens a picture from the application's resources folder (the "resources" folder beside the
+    // executable). A missing or undecodable file gives nil, never an exception.
+    static Ref<Picture> _OpenFromApp(std::string_view fileName);
+    // Where _OpenFromApp looks; tests may point it elsewhere.
+    static void setResourcesFolder(std::string folder);
+    static std::string resourcesFolder();
+
+    // Recording of the drawing calls made through this picture's contexts, in order, as texts like
+    // "DrawLine(0, 149, 300, 149)", "PenWidth(2)", "ForeColor(RGB(120, 120, 120, 0))",
+    // "FillPolygon([300, 150, 292, 142, 292, 158])", "DrawString(\"x\", 285, 169, 0, False)".
+    void setRecording(bool on);
+    const std::vector<std::string>& recordedCalls() const;
+
+    // Framework side.
+    bool isConstructed() const;
+    const QImage& image() const;
+    QImage& image();
+    struct State;
+    State& state();
+
+private:
+    std::unique_ptr<State> m_state;
+};
+
+} // namespace fw
