@@ -17,8 +17,12 @@ void setExceptionReporter(ExceptionReporter r) { reporter() = std::move(r); }
 
 void reportException(std::string_view className, std::string_view message) {
     if (reporter()) {
-        reporter()(className, message);
-        return;
+        try {
+            reporter()(className, message);
+            return;
+        } catch (...) {
+            // A failing reporter must not take the event loop down; fall back to stderr.
+        }
     }
     std::fprintf(stderr, "Unhandled %.*s: %.*s\n", int(className.size()), className.data(), int(message.size()),
                  message.data());

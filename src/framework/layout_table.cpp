@@ -1,0 +1,396 @@
+#include "framework/layout_table.h"
+
+#include "framework/exceptions.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+
+namespace fw {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, PropertyType>, 95> vocabulary{{
+    {"AcceptTabs", PropertyType::Boolean},
+    {"AllowAutoDeactivate", PropertyType::Boolean},
+    {"AllowAutoHideScrollbars", PropertyType::Boolean},
+    {"AllowExpandableRows", PropertyType::Boolean},
+    {"AllowFocus", PropertyType::Boolean},
+    {"AllowFocusRing", PropertyType::Boolean},
+    {"AllowResizableColumns", PropertyType::Boolean},
+    {"AllowRowDragging", PropertyType::Boolean},
+    {"AllowRowReordering", PropertyType::Boolean},
+    {"AllowTabs", PropertyType::Boolean},
+    {"Bold", PropertyType::Boolean},
+    {"Border", PropertyType::Boolean},
+    {"Cancel", PropertyType::Boolean},
+    {"Composite", PropertyType::Boolean},
+    {"Default", PropertyType::Boolean},
+    {"DoubleBuffer", PropertyType::Boolean},
+    {"DropIndicatorVisible", PropertyType::Boolean},
+    {"Enabled", PropertyType::Boolean},
+    {"FullScreen", PropertyType::Boolean},
+    {"HasBackgroundColor", PropertyType::Boolean},
+    {"HasBorder", PropertyType::Boolean},
+    {"HasCloseButton", PropertyType::Boolean},
+    {"HasFullScreenButton", PropertyType::Boolean},
+    {"HasHeader", PropertyType::Boolean},
+    {"HasHorizontalScrollbar", PropertyType::Boolean},
+    {"HasMaximizeButton", PropertyType::Boolean},
+    {"HasMinimizeButton", PropertyType::Boolean},
+    {"HasVerticalScrollbar", PropertyType::Boolean},
+    {"Italic", PropertyType::Boolean},
+    {"LiveResize", PropertyType::Boolean},
+    {"LockBottom", PropertyType::Boolean},
+    {"LockLeft", PropertyType::Boolean},
+    {"LockRight", PropertyType::Boolean},
+    {"LockTop", PropertyType::Boolean},
+    {"MenuBarVisible", PropertyType::Boolean},
+    {"Multiline", PropertyType::Boolean},
+    {"Password", PropertyType::Boolean},
+    {"ReadOnly", PropertyType::Boolean},
+    {"RequiresSelection", PropertyType::Boolean},
+    {"Resizeable", PropertyType::Boolean},
+    {"ScrollbarHorizontal", PropertyType::Boolean},
+    {"ScrollbarVertical", PropertyType::Boolean},
+    {"Selectable", PropertyType::Boolean},
+    {"Styled", PropertyType::Boolean},
+    {"TabStop", PropertyType::Boolean},
+    {"Transparent", PropertyType::Boolean},
+    {"Underline", PropertyType::Boolean},
+    {"UseFocusRing", PropertyType::Boolean},
+    {"Visible", PropertyType::Boolean},
+
+    {"Alignment", PropertyType::Integer},
+    {"ColumnCount", PropertyType::Integer},
+    {"DefaultRowHeight", PropertyType::Integer},
+    {"HeadingIndex", PropertyType::Integer},
+    {"Height", PropertyType::Integer},
+    {"Index", PropertyType::Integer},
+    {"Left", PropertyType::Integer},
+    {"LimitText", PropertyType::Integer},
+    {"MacProcID", PropertyType::Integer},
+    {"MaximumHeight", PropertyType::Integer},
+    {"MaximumWidth", PropertyType::Integer},
+    {"MinimumHeight", PropertyType::Integer},
+    {"MinimumWidth", PropertyType::Integer},
+    {"TabIndex", PropertyType::Integer},
+    {"TabPanelIndex", PropertyType::Integer},
+    {"Top", PropertyType::Integer},
+    {"Width", PropertyType::Integer},
+    {"_ScrollOffset", PropertyType::Integer},
+    {"_ScrollWidth", PropertyType::Integer},
+
+    {"Type", PropertyType::Enumeration},                     // Window.Types
+    {"DefaultLocation", PropertyType::Enumeration},          // Window.Locations
+    {"GridLinesHorizontalStyle", PropertyType::Enumeration}, // Listbox.Borders
+    {"GridLinesVerticalStyle", PropertyType::Enumeration},   // Listbox.Borders
+    {"RowSelectionType", PropertyType::Enumeration},         // Listbox.RowSelectionTypes
+    {"MacButtonStyle", PropertyType::Enumeration},           // PushButton.MacButtonStyles
+    {"TextAlignment", PropertyType::Enumeration},            // TextAlignments
+
+    {"FontUnit", PropertyType::FontUnit},
+
+    {"FontSize", PropertyType::Single},
+    {"TextSize", PropertyType::Single},
+
+    {"BackColor", PropertyType::Color},
+    {"BackgroundColor", PropertyType::Color},
+    {"TextColor", PropertyType::Color},
+
+    {"Caption", PropertyType::String},
+    {"ColumnWidths", PropertyType::String},
+    {"DataField", PropertyType::String},
+    {"DataSource", PropertyType::String},
+    {"FontName", PropertyType::String},
+    {"Format", PropertyType::String},
+    {"InitialParent", PropertyType::String},
+    {"InitialValue", PropertyType::String},
+    {"Mask", PropertyType::String},
+    {"Name", PropertyType::String},
+    {"Text", PropertyType::String},
+    {"TextFont", PropertyType::String},
+    {"Title", PropertyType::String},
+    {"Tooltip", PropertyType::String},
+}};
+
+constexpr std::size_t maxShownName = 64;
+
+// Names in messages come from untrusted bytes: keep them short and printable.
+std::string printable(std::string_view name) {
+    std::string shown;
+    for (unsigned char c : name.substr(0, maxShownName)) {
+        if (c >= 0x20 && c < 0x7F) {
+            shown += static_cast<char>(c);
+        } else {
+            constexpr char hex[] = "0123456789ABCDEF";
+            shown += "\\x";
+            shown += hex[c >> 4];
+            shown += hex[c & 0xF];
+        }
+    }
+    if (name.size() > maxShownName) shown += "...";
+    return shown;
+}
+
+[[noreturn]] void fail(std::string_view problem, std::string_view property) {
+    throw LayoutTableException("layout table: " + std::string(problem) + " (property \"" +
+                               printable(property) + "\")");
+}
+
+[[noreturn]] void fail(std::size_t offset, std::string_view problem, std::string_view property) {
+    throw LayoutTableException("layout table: " + std::string(problem) + " at offset " +
+                               std::to_string(offset) + " (property \"" + printable(property) + "\")");
+}
+
+std::string article(PropertyType type) {
+    auto name = propertyTypeName(type);
+    bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(name);
+}
+
+PropertyType vocabularyType(std::string_view name) {
+    if (auto type = layoutPropertyType(name)) return *type;
+    fail("not a layout property", name);
+}
+
+[[noreturn]] void wrongType(std::string_view name, PropertyType type, std::string_view given) {
+    fail("takes " + article(type) + " value, not " + std::string(given), name);
+}
+
+PropertyValue fromInteger(std::string_view name, long long value) {
+    PropertyType type = vocabularyType(name);
+    switch (type) {
+    case PropertyType::Integer:
+    case PropertyType::Enumeration:
+        return std::int64_t{value};
+    case PropertyType::FontUnit:
+        if (value < 0 || value > 255)
+            fail("FontUnit " + std::to_string(value) + " is outside 0 to 255", name);
+        return static_cast<std::uint8_t>(value);
+    case PropertyType::Single: {
+        // Every long long lies within float's range; the round trip shows whether it is exact.
+        auto single = static_cast<float>(value);
+        bool exact = single < 0x1p63f && single >= -0x1p63f && static_cast<long long>(single) == value;
+        if (!exact) fail(std::to_string(value) + " is not exactly a Single", name);
+        return single;
+    }
+    default:
+        wrongType(name, type, "an integer");
+    }
+}
+
+PropertyValue fromDouble(std::string_view name, double value) {
+    PropertyType type = vocabularyType(name);
+    if (type != PropertyType::Single) wrongType(name, type, "a double");
+    if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max())
+        fail("value lies outside the range of a Single", name);
+    return static_cast<float>(value);
+}
+
+template <class T>
+PropertyValue exactly(std::string_view name, PropertyType wanted, T value, std::string_view given) {
+    PropertyType type = vocabularyType(name);
+    if (type != wanted) wrongType(name, type, given);
+    return value;
+}
+
+void appendLittleEndian(std::string& out, std::uint64_t value, int width) {
+    for (int i = 0; i < width; ++i)
+        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+void appendValue(std::string& out, const PropertyValue& value) {
+    std::visit(
+        [&out](const auto& v) {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, bool>) {
+                out += static_cast<char>(v ? 1 : 0);
+            } else if constexpr (std::is_same_v<V, std::int64_t>) {
+                appendLittleEndian(out, static_cast<std::uint64_t>(v), 8);
+            } else if constexpr (std::is_same_v<V, std::uint8_t>) {
+                out += static_cast<char>(v);
+            } else if constexpr (std::is_same_v<V, float>) {
+                appendLittleEndian(out, std::bit_cast<std::uint32_t>(v), 4);
+            } else if constexpr (std::is_same_v<V, fw::Color>) {
+                appendLittleEndian(out, v.value, 4);
+            } else {
+                appendLittleEndian(out, v.size(), 4);
+                out += v;
+            }
+        },
+        value);
+}
+
+bool startsName(unsigned char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+}
+bool continuesName(unsigned char c) {
+    return startsName(c) || (c >= '0' && c <= '9');
+}
+
+// Walks a stored table item by item. Every read checks the bytes that remain first.
+class TableReader {
+  public:
+    explicit TableReader(std::string_view table)
+        : m_table(table) {
+        if (table.empty()) fail(0, "empty table, the leading 0xFF is missing", "");
+        if (static_cast<unsigned char>(table[0]) != 0xFF) fail(0, "first byte is not 0xFF", "");
+        m_pos = 1;
+    }
+
+    bool atEnd() const { return m_pos == m_table.size(); }
+    std::size_t offset() const { return m_pos; }
+
+    // The name up to its blank; the blank is consumed.
+    std::string_view readName() {
+        std::size_t start = m_pos;
+        std::size_t end = start;
+        for (; end < m_table.size() && m_table[end] != ' '; ++end) {
+            auto c = static_cast<unsigned char>(m_table[end]);
+            if (end == start ? !startsName(c) : !continuesName(c))
+                fail(end, "invalid character in property name", m_table.substr(start, end - start + 1));
+        }
+        std::string_view name = m_table.substr(start, end - start);
+        if (end == m_table.size()) fail(start, "property name without blank runs to the end", name);
+        if (name.empty()) fail(start, "empty property name", name);
+        m_pos = end + 1;
+        return name;
+    }
+
+    PropertyValue readValue(PropertyType type, std::string_view name) {
+        switch (type) {
+        case PropertyType::Boolean: {
+            auto byte = readLittleEndian(1, name);
+            if (byte > 1)
+                fail(m_pos - 1, "Boolean byte " + std::to_string(byte) + " is neither 0 nor 1", name);
+            return byte == 1;
+        }
+        case PropertyType::Integer:
+        case PropertyType::Enumeration:
+            return static_cast<std::int64_t>(readLittleEndian(8, name));
+        case PropertyType::FontUnit:
+            return static_cast<std::uint8_t>(readLittleEndian(1, name));
+        case PropertyType::Single:
+            return std::bit_cast<float>(static_cast<std::uint32_t>(readLittleEndian(4, name)));
+        case PropertyType::Color:
+            return fw::Color{static_cast<std::uint32_t>(readLittleEndian(4, name))};
+        case PropertyType::String: {
+            std::size_t lengthOffset = m_pos;
+            std::uint64_t length = readLittleEndian(4, name);
+            // Compared against what remains, so a length near 2^32 cannot overflow an end position.
+            if (length > m_table.size() - m_pos)
+                fail(lengthOffset, "string of " + std::to_string(length) + " bytes runs past the end", name);
+            std::string text(m_table.substr(m_pos, length));
+            m_pos += length;
+            return text;
+        }
+        }
+        fail(m_pos, "property of unknown type", name);
+    }
+
+  private:
+    std::uint64_t readLittleEndian(std::size_t width, std::string_view name) {
+        if (width > m_table.size() - m_pos) fail(m_pos, "value runs past the end", name);
+        std::uint64_t value = 0;
+        for (std::size_t i = 0; i < width; ++i)
+            value |= std::uint64_t{static_cast<unsigned char>(m_table[m_pos + i])} << (8 * i);
+        m_pos += width;
+        return value;
+    }
+
+    std::string_view m_table;
+    std::size_t m_pos = 0;
+};
+
+// typeOf(name, offset) gives the type of a named property or raises; use(name, value) takes each item.
+template <class TypeOf, class Use> void readItems(std::string_view table, TypeOf typeOf, Use use) {
+    TableReader reader(table);
+    while (!reader.atEnd()) {
+        std::size_t nameOffset = reader.offset();
+        std::string_view name = reader.readName();
+        PropertyType type = typeOf(name, nameOffset);
+        use(name, reader.readValue(type, name));
+    }
+}
+
+} // namespace
+
+std::optional<PropertyType> layoutPropertyType(std::string_view name) {
+    auto it = std::ranges::find(vocabulary, name, &std::pair<std::string_view, PropertyType>::first);
+    if (it == vocabulary.end()) return std::nullopt;
+    return it->second;
+}
+
+std::span<const std::pair<std::string_view, PropertyType>> layoutPropertyNames() {
+    return vocabulary;
+}
+
+LayoutItem::LayoutItem(std::string_view name, bool value)
+    : m_name(name)
+    , m_value(exactly(name, PropertyType::Boolean, value, "a Boolean")) {}
+
+LayoutItem::LayoutItem(std::string_view name, int value)
+    : LayoutItem(name, static_cast<long long>(value)) {}
+
+LayoutItem::LayoutItem(std::string_view name, long value)
+    : LayoutItem(name, static_cast<long long>(value)) {}
+
+LayoutItem::LayoutItem(std::string_view name, long long value)
+    : m_name(name)
+    , m_value(fromInteger(name, value)) {}
+
+LayoutItem::LayoutItem(std::string_view name, double value)
+    : m_name(name)
+    , m_value(fromDouble(name, value)) {}
+
+LayoutItem::LayoutItem(std::string_view name, Color value)
+    : m_name(name)
+    , m_value(exactly(name, PropertyType::Color, value, "a Color")) {}
+
+LayoutItem::LayoutItem(std::string_view name, const char* value)
+    : LayoutItem(name, std::string(value ? value : "")) {}
+
+LayoutItem::LayoutItem(std::string_view name, std::string value)
+    : m_name(name) {
+    if (static_cast<std::uint64_t>(value.size()) > std::numeric_limits<std::uint32_t>::max())
+        fail("string of " + std::to_string(value.size()) + " bytes exceeds the 32-bit length", name);
+    m_value = exactly(name, PropertyType::String, std::move(value), "a String");
+}
+
+std::string LayoutTable(std::initializer_list<LayoutItem> items) {
+    std::string table(1, static_cast<char>(0xFF));
+    for (const LayoutItem& item : items) {
+        table += item.name();
+        table += ' ';
+        appendValue(table, item.value());
+    }
+    return table;
+}
+
+std::vector<std::pair<std::string, PropertyValue>> readLayoutTable(std::string_view table) {
+    std::vector<std::pair<std::string, PropertyValue>> items;
+    readItems(
+        table,
+        [](std::string_view name, std::size_t offset) {
+            if (auto type = layoutPropertyType(name)) return *type;
+            fail(offset, "not a layout property", name);
+        },
+        [&items](std::string_view name, PropertyValue value) { items.emplace_back(name, std::move(value)); });
+    return items;
+}
+
+void _SetProperties(Object& target, std::string_view table) {
+    const ClassInfo& cls = target.runtimeClass();
+    readItems(
+        table,
+        [&cls](std::string_view name, std::size_t offset) {
+            if (const Property* property = cls.findProperty(name)) return property->type;
+            fail(offset, "class " + cls.name() + " has no such property", name);
+        },
+        [&target](std::string_view name, const PropertyValue& value) { target.setProperty(name, value); });
+}
+
+} // namespace fw

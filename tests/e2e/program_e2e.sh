@@ -1,0 +1,157 @@
+#!/usr/bin/env bash
+# Drives the real program in a real X server as a person would: xdotool for mouse and keys,
+# screenshots for what is on screen. Usage: program_e2e.sh /path/to/tessavorlink
+# Exit 77 (skipped) when no X server can be started here.
+set -uo pipefail
+
+program=${1:?usage: program_e2e.sh PROGRAM}
+work=$(mktemp -d)
+failures=0
+passes=0
+
+cleanup() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+for tool in Xvfb xdotool convert; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+done
+
+# A display number nobody uses.
+for n in $(seq 90 140); do
+    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
+done
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
+    sleep 0.1
+done
+if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "SKIP: Xvfb could not start"; exit 77
+fi
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+
+check() { # description, command...
+    local what=$1; shift
+    if "$@"; then
+        passes=$((passes + 1)); echo "ok: $what"
+    else
+        failures=$((failures + 1)); echo "FAILED: $what"
+    fi
+}
+
+wait_window() { # title -> window id on stdout
+    for _ in $(seq 100); do
+        local id
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+gone_window() {
+    for _ in $(seq 50); do
+        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+geometry() { # window id -> sets X Y W H
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    X=$((X)); Y=$((Y)); W=$((WIDTH)); H=$((HEIGHT))
+}
+
+shot() { sleep 0.4; import -window root "$work/screen.png" 2>/dev/null; }
+
+# Colour of a pixel of the plot (plot coordinates) in the last screenshot, as "r,g,b".
+plot_pixel() {
+    local sx=$((X + 152 + $1)) sy=$((Y + MENU + 14 + $2))
+    convert "$work/screen.png" -format '%[fx:int(255*p{'$sx','$sy'}.r)],%[fx:int(255*p{'$sx','$sy'}.g)],%[fx:int(255*p{'$sx','$sy'}.b)]' info:
+}
+
+is_colour() { # plot x, plot y, expected name: red, blue, grey
+    local rgb r g b
+    rgb=$(plot_pixel "$1" "$2"); IFS=, read -r r g b <<<"$rgb"
+    case $3 in
+    red) [ "$r" -gt 200 ] && [ "$g" -lt 60 ] && [ "$b" -lt 60 ] ;;
+    blue) [ "$r" -lt 60 ] && [ "$g" -lt 60 ] && [ "$b" -gt 200 ] ;;
+    grey) [ "$r" -gt 90 ] && [ "$r" -lt 150 ] && [ "$g" -gt 90 ] && [ "$g" -lt 150 ] && [ "$((r - b))" -lt 20 ] ;;
+    white) [ "$r" -gt 240 ] && [ "$g" -gt 240 ] && [ "$b" -gt 240 ] ;;
+    esac || { echo "   pixel ($1, $2) is $rgb, expected $3"; return 1; }
+}
+
+click_content() { # content x, content y
+    xdotool mousemove --sync $((X + $1)) $((Y + MENU + $2)) click 1
+    sleep 0.3
+}
+
+"$program" >"$work/program.log" 2>&1 &
+app_pid=$!
+
+main_id=$(wait_window Tessavorlink) || { echo "FAILED: the window Tessavorlink did not appear"; cat "$work/program.log"; exit 1; }
+sleep 0.5
+geometry "$main_id"
+MENU=$((H - 330))
+check "window is 630 wide with a 330-pixel content area" test "$W" -eq 630 -a "$MENU" -ge 0 -a "$MENU" -lt 60
+xdotool windowfocus --sync "$main_id" 2>/dev/null
+
+shot
+check "grey x axis" is_colour 20 149 grey
+check "grey y axis" is_colour 150 250 grey
+# With the identity matrix the red image lies exactly over the blue source.
+check "image vertex (190, 109) is red" is_colour 190 109 red
+check "image edge at (190, 130) is red" is_colour 190 130 red
+check "background is white" is_colour 60 60 white
+
+# m1 = 2 doubles every x of the image; the source stays where it was.
+click_content 50 34
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 50 "2"
+xdotool key Return
+shot
+check "after m1 = 2 the image vertex (230, 109) is red" is_colour 230 109 red
+check "after m1 = 2 the source vertex (190, 109) is blue" is_colour 190 109 blue
+check "after m1 = 2 the image edge at (230, 130) is red" is_colour 230 130 red
+
+# Point 4 (row 3, column 0) becomes 2.5: source vertex (250, 69), image vertex (350, 69) off the plot.
+click_content 500 $((90 + 3 * 16 + 8))
+xdotool type --delay 50 "2.5"
+xdotool key Tab
+shot
+check "after editing point 4 the source vertex (250, 69) is blue" is_colour 250 69 blue
+check "after editing point 4 the old source vertex (162, 69) is no longer drawn" is_colour 162 69 white
+
+# The About window opens with Ctrl+I and closes with its OK button.
+xdotool windowfocus --sync "$main_id" 2>/dev/null
+xdotool key --clearmodifiers ctrl+i
+if info_id=$(wait_window Info); then
+    passes=$((passes + 1)); echo "ok: Ctrl+I opens Info"
+    sleep 0.4
+    eval "$(xdotool getwindowgeometry --shell "$info_id")"
+    xdotool mousemove --sync $((X + 85 + 34)) $((Y + HEIGHT - 312 + 272 + 10)) click 1
+    check "OK closes Info" gone_window Info
+else
+    failures=$((failures + 1)); echo "FAILED: Ctrl+I did not open Info"
+fi
+
+# Ctrl+Q ends the process with status 0.
+geometry "$main_id"
+xdotool windowfocus --sync "$main_id" 2>/dev/null
+xdotool key --clearmodifiers ctrl+q
+status=timeout
+for _ in $(seq 50); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; status=$?; break; fi
+    sleep 0.1
+done
+app_pid=
+check "Ctrl+Q ends the program with status 0 (got $status)" test "$status" = 0
+
+echo "$passes passed, $failures failed"
+[ "$failures" -eq 0 ]
