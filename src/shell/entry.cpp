@@ -1,0 +1,5 @@
+#include "shell/startup.h"
+
+int main(int argc, char** argv, char** envp) {
+    return main_entry(argc, argv, envp, nullptr);
+}

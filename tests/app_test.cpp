@@ -1,0 +1,110 @@
+#include "about/info_window.h"
+#include "framework/application.h"
+#include "framework/edit_field.h"
+#include "framework/picture.h"
+#include "shell/app.h"
+#include "shell/startup.h"
+#include "workspace/main_window.h"
+#include "workspace/proc_module.h"
+
+#include <QApplication>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+// A constructed App, registered as the application object for the length of a test.
+class AppTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        fw::RuntimeBindPlugins(programPlugins());
+        fw::Picture::setResourcesFolder(
+            (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string());
+    }
+
+    void SetUp() override {
+        for (const auto& init : programInitializers())
+            init.run();
+        app = fw::RuntimeNewObject<App>();
+        app->Constructor();
+        fw::_RuntimeRegisterAppObject(app);
+    }
+
+    void TearDown() override {
+        for (const char* name : {"WIInfo.WIInfo", "main.main"})
+            if (auto open = fw::_GetImplicitWindow(name)) open->Close();
+        QApplication::processEvents();
+        fw::_RuntimeRegisterAppObject(nullptr);
+    }
+
+    static fw::Ref<WIInfo::WIInfo> openAbout() {
+        return fw::_GetImplicitWindow("WIInfo.WIInfo").tryAs<WIInfo::WIInfo>();
+    }
+
+    fw::Ref<App> app;
+};
+
+TEST_F(AppTest, AboutOpensOneWindowWhileOpenAndANewOneAfterOk) {
+    EXPECT_FALSE(app->_MIAbout_Action());
+    auto first = openAbout();
+    ASSERT_FALSE(first.isNil());
+    EXPECT_TRUE(first->widget()->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    EXPECT_FALSE(app->_MIAbout_Action());
+    EXPECT_EQ(openAbout(), first);
+    EXPECT_EQ(first->ControlCount(), 6);
+
+    first->PushButton1()->Push();
+    QApplication::processEvents();
+    EXPECT_TRUE(openAbout().isNil());
+
+    EXPECT_FALSE(app->_MIAbout_Action());
+    auto second = openAbout();
+    ASSERT_FALSE(second.isNil());
+    EXPECT_NE(second, first);
+    EXPECT_TRUE(second->widget()->isVisible());
+}
+
+TEST_F(AppTest, MainWindowStaysUsableWhileAboutIsOpen) {
+    auto main = main_::main::implicitInstance();
+    ASSERT_EQ(ProcModule::punktanz, 9);
+    app->_MIAbout_Action();
+    ASSERT_FALSE(openAbout().isNil());
+
+    // Doubling m1 moves the image of point 3, (1, 1), to (2, 1).
+    main->TEmat(1)->Text("2");
+    main->PushButton1()->Push();
+    EXPECT_EQ((*ProcModule::bpunkte)(3, 1), 2.0);
+    EXPECT_EQ((*ProcModule::bpunkte)(3, 2), 1.0);
+    EXPECT_TRUE(main->widget()->isEnabled());
+
+    // OK closes the About window only; the figure stays as it was.
+    openAbout()->PushButton1()->Push();
+    QApplication::processEvents();
+    EXPECT_TRUE(openAbout().isNil());
+    EXPECT_TRUE(main->isOpen());
+    EXPECT_EQ(fw::_GetImplicitWindow("main.main"), main);
+    EXPECT_EQ((*ProcModule::bpunkte)(3, 1), 2.0);
+}
+
+TEST_F(AppTest, ImplicitInstanceChecksTheRegisteredClass) {
+    EXPECT_EQ(App::implicitInstance(), app);
+
+    fw::_RuntimeRegisterAppObject(nullptr);
+    EXPECT_TRUE(App::implicitInstance().isNil());
+
+    fw::_RuntimeRegisterAppObject(fw::RuntimeNewObject<fw::Application>());
+    EXPECT_THROW(App::implicitInstance(), fw::IllegalCastException);
+}
+
+TEST_F(AppTest, HandlesNoneOfTheApplicationEvents) {
+    for (const char* event :
+         {"Activate", "AppearanceChanged", "CancelClose", "Close", "Deactivate", "EnableMenuItems",
+          "HandleAppleEvent", "NewDocument", "Open", "OpenDocument", "UnhandledException"})
+        EXPECT_FALSE(app->IsEventImplemented(event)) << event;
+}
+
+} // namespace

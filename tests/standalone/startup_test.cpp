@@ -1,0 +1,355 @@
+#include "about/info_window.h"
+#include "framework/application.h"
+#include "framework/fault_injection.h"
+#include "framework/picture.h"
+#include "framework/window.h"
+#include "shell/app.h"
+#include "shell/menu_bar1.h"
+#include "shell/startup.h"
+#include "workspace/main_window.h"
+#include "workspace/proc_module.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QThread>
+#include <QTimer>
+#include <QWidget>
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kRepoResources =
+    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+
+// Collects what the process writes to standard error while it is alive, and passes it on afterwards.
+class StderrCapture {
+  public:
+    StderrCapture()
+        : m_file(std::tmpfile()) {
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        ::dup2(::fileno(m_file), 2);
+    }
+    std::string finish() {
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        std::string text;
+        std::rewind(m_file);
+        for (int c; (c = std::fgetc(m_file)) != EOF;)
+            text += char(c);
+        std::fclose(m_file);
+        std::fputs(text.c_str(), stderr);
+        return text;
+    }
+
+  private:
+    std::FILE* m_file;
+    int m_saved = -1;
+};
+
+// One run of the road through main_entry, with a probe that runs once inside the event loop and a
+// hold on the application object that start-up allocates, so that it can be examined afterwards.
+class Road {
+  public:
+    std::function<void()> inLoop;
+    std::vector<std::string> args{"tessavorlink"};
+    std::vector<std::string> env;
+
+    bool loopRan = false;
+    std::string errors;
+    fw::Ref<App> app;
+
+    int run() {
+        current = this;
+        // Start from the state a fresh process has, even after an earlier road in this one.
+        for (const auto& init : programInitializers())
+            init.run();
+        fw::Picture::setResourcesFolder(kRepoResources.string());
+        auto allocate = App::classInfo().allocate;
+        App::classInfo().allocate = [this, allocate] {
+            auto made = allocate();
+            app = made.as<App>();
+            return made;
+        };
+        if (QCoreApplication::instance()) postProbe();
+
+        std::vector<char*> argv, envp;
+        for (auto& a : args)
+            argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env)
+            envp.push_back(e.data());
+        envp.push_back(nullptr);
+
+        StderrCapture capture;
+        int status = main_entry(int(args.size()), argv.data(), envp.data(), nullptr);
+        errors = capture.finish();
+
+        delete probeContext;
+        probeContext = nullptr;
+        App::classInfo().allocate = allocate;
+        fw::FaultInjection::disarm();
+        current = nullptr;
+        return status;
+    }
+
+    // Lines of the unhandled-exception report ("SomeException: message").
+    std::vector<std::string> reports() const {
+        static const std::regex report(R"(^\w*Exception: .*$)");
+        std::vector<std::string> lines;
+        std::istringstream in(errors);
+        for (std::string line; std::getline(in, line);)
+            if (std::regex_match(line, report)) lines.push_back(line);
+        return lines;
+    }
+
+    // Whether choosing the About item reaches a handler: it opens the About window.
+    bool aboutHandlerRegistered() {
+        if (app.isNil()) return false;
+        app->handleMenuItem("MIAbout");
+        auto about = fw::_GetImplicitWindow("WIInfo.WIInfo");
+        if (about.isNil()) return false;
+        about->Close();
+        QApplication::processEvents();
+        return true;
+    }
+
+    static void onApplicationCreated() {
+        if (current) current->postProbe();
+    }
+
+  private:
+    void postProbe() {
+        if (!probeContext) probeContext = new QObject;
+        QTimer::singleShot(0, probeContext, [this] {
+            // Posted events may be delivered before the loop proper runs; wait for it.
+            if (QThread::currentThread()->loopLevel() == 0) return postProbe();
+            loopRan = true;
+            QTimer::singleShot(20000, probeContext, [] { QCoreApplication::exit(99); });
+            if (inLoop) inLoop();
+        });
+    }
+
+    static inline Road* current = nullptr;
+    QObject* probeContext = nullptr;
+};
+
+QAction* menuAction(const fw::Ref<fw::Window>& window, const QString& text) {
+    for (QAction* action : window->widget()->findChildren<QAction*>())
+        if (action->text() == text) return action;
+    return nullptr;
+}
+
+void choose(const fw::Ref<fw::Window>& window, const QString& text) {
+    QAction* action = menuAction(window, text);
+    ASSERT_NE(action, nullptr) << text.toStdString();
+    action->trigger();
+}
+
+TEST(Initialisers, ThirteenInTheirTableOrder) {
+    const std::vector<std::string> expected{
+        "App.__ctblinit",
+        "main.main.__ctblinit",
+        "main.TEmat.__ctblinit",
+        "MenuBar1._implicitInstance.__Init",
+        "MenuBar1.MenuBar1.__ctblinit",
+        "ProcModule.bpunkte.__Init",
+        "ProcModule.einheit.__Init",
+        "ProcModule.ox.__Init",
+        "ProcModule.oy.__Init",
+        "ProcModule.punktanz.__Init",
+        "ProcModule.punkte.__Init",
+        "ProcModule.qbild.__Init",
+        "WIInfo.WIInfo.__ctblinit",
+    };
+    std::vector<std::string> names;
+    for (const auto& init : programInitializers()) {
+        names.emplace_back(init.name);
+        EXPECT_NE(init.run, nullptr) << init.name;
+    }
+    EXPECT_EQ(names, expected);
+}
+
+TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
+    Road road;
+    struct {
+        bool registered = false, oneMenuBar = false, mainOpen = false, aboutShown = false,
+             mainStillOpen = false;
+        std::int64_t points = 0;
+    } seen;
+    road.inLoop = [&] {
+        auto main = fw::_GetImplicitWindow("main.main");
+        auto bar = MenuBar1::_implicitInstance;
+        seen.registered = !road.app.isNil() && fw::_GetAppObject() == road.app;
+        seen.oneMenuBar = !bar.isNil() && road.app->MenuBar() == bar && main && main->MenuBar() == bar;
+        seen.mainOpen = main && main->widget()->isVisible();
+        seen.points = ProcModule::punktanz;
+        if (main) {
+            choose(main, QString::fromUtf8("Über Tessavorlink..."));
+            auto about = fw::_GetImplicitWindow("WIInfo.WIInfo");
+            seen.aboutShown = about && about->widget()->isVisible() && about->MenuBar().isNil();
+            seen.mainStillOpen = main->isOpen();
+            choose(main, "Quit");
+        }
+    };
+    EXPECT_EQ(road.run(), 0);
+    EXPECT_TRUE(road.loopRan);
+    EXPECT_TRUE(road.reports().empty()) << road.errors;
+    EXPECT_TRUE(seen.registered);
+    EXPECT_TRUE(seen.oneMenuBar);
+    EXPECT_TRUE(seen.mainOpen);
+    EXPECT_EQ(seen.points, 9);
+    EXPECT_TRUE(seen.aboutShown);
+    EXPECT_TRUE(seen.mainStillOpen);
+
+    ASSERT_FALSE(road.app.isNil());
+    EXPECT_EQ(road.app->MajorVersion(), 2);
+    EXPECT_EQ(road.app->MinorVersion(), 0);
+    EXPECT_EQ(road.app->BugVersion(), 0);
+    EXPECT_EQ(road.app->NonReleaseVersion(), 0);
+    EXPECT_EQ(road.app->StageCode(), 2);
+    EXPECT_EQ(road.app->LongVersion(), "");
+    EXPECT_EQ(road.app->ShortVersion(), "");
+    EXPECT_EQ(road.app->PackageInfo(), "");
+    // Finalisation closed every window.
+    EXPECT_TRUE(fw::_GetImplicitWindow("main.main").isNil());
+    EXPECT_TRUE(fw::_GetImplicitWindow("WIInfo.WIInfo").isNil());
+}
+
+TEST(Road, RunsAgainInTheSameProcessWithANewMenuBarAndWindow) {
+    fw::Ref<MenuBar1::MenuBar1> bars[2];
+    for (auto& bar : bars) {
+        Road road;
+        road.inLoop = [&] {
+            bar = MenuBar1::_implicitInstance;
+            choose(fw::_GetImplicitWindow("main.main"), "Quit");
+        };
+        EXPECT_EQ(road.run(), 0);
+        EXPECT_TRUE(road.loopRan);
+        EXPECT_EQ(ProcModule::punktanz, 9);
+    }
+    ASSERT_FALSE(bars[0].isNil());
+    ASSERT_FALSE(bars[1].isNil());
+    EXPECT_NE(bars[0], bars[1]);
+}
+
+TEST(Road, ClosingTheLastWindowEndsTheProgram) {
+    Road road;
+    road.inLoop = [] { fw::_GetImplicitWindow("main.main")->widget()->close(); };
+    EXPECT_EQ(road.run(), 0);
+    EXPECT_TRUE(road.reports().empty()) << road.errors;
+}
+
+TEST(Road, CommandLineAndEnvironmentChangeNothing) {
+    Road road;
+    road.args = {"tessavorlink", "--version", "-x", "Über", ""};
+    road.env = {"TESSA=1", "LANG=C", "=odd"};
+    bool mainOpen = false;
+    road.inLoop = [&] {
+        auto main = fw::_GetImplicitWindow("main.main");
+        mainOpen = !main.isNil();
+        if (main) choose(main, "Quit");
+    };
+    EXPECT_EQ(road.run(), 0);
+    EXPECT_TRUE(mainOpen);
+    EXPECT_TRUE(road.reports().empty()) << road.errors;
+}
+
+// What start-up had done by the time a failure stopped it.
+struct FailureCase {
+    const char* step;
+    bool appMade, versioned, barBuilt, barInstalled, handler, mainWindow;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.step;
+}
+
+class RoadFailure : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
+    const FailureCase& c = GetParam();
+    Road road;
+    road.inLoop = [] { QCoreApplication::exit(0); };
+    fw::FaultInjection::arm(c.step);
+
+    EXPECT_NE(road.run(), 0);
+    EXPECT_FALSE(road.loopRan);
+    auto reports = road.reports();
+    ASSERT_EQ(reports.size(), 1u) << road.errors;
+    EXPECT_NE(reports[0].find(std::string("injected failure at ") + c.step), std::string::npos) << reports[0];
+
+    EXPECT_EQ(!road.app.isNil(), c.appMade);
+    EXPECT_EQ(!road.app.isNil() && road.app->MajorVersion() == 2 && road.app->StageCode() == 2, c.versioned);
+    EXPECT_EQ(!MenuBar1::_implicitInstance.isNil(), c.barBuilt);
+    EXPECT_EQ(!road.app.isNil() && !road.app->MenuBar().isNil() &&
+                  road.app->MenuBar() == MenuBar1::_implicitInstance,
+              c.barInstalled);
+    EXPECT_EQ(ProcModule::punktanz == 9, c.mainWindow);
+    EXPECT_EQ(road.aboutHandlerRegistered(), c.handler);
+    EXPECT_TRUE(fw::_GetImplicitWindow("main.main").isNil());
+}
+
+constexpr bool F = false, T = true;
+INSTANTIATE_TEST_SUITE_P(EachStep, RoadFailure,
+                         ::testing::Values(FailureCase{"RuntimeInit", F, F, F, F, F, F},
+                                           FailureCase{"RuntimePerformInitializers", F, F, F, F, F, F},
+                                           FailureCase{"_RuntimeSetExceptionHelper", F, F, F, F, F, F},
+                                           FailureCase{"Application._SetSupportsHiDPI", F, F, F, F, F, F},
+                                           FailureCase{"RuntimeRegisterClasses", F, F, F, F, F, F},
+                                           FailureCase{"RuntimeBindPlugins", F, F, F, F, F, F},
+                                           FailureCase{"Application._x_SetVersionData", T, F, F, F, F, F},
+                                           FailureCase{"Application._SanityCheckWDDM", T, T, F, F, F, F},
+                                           FailureCase{"MenuItem.AddMenu", T, T, F, F, F, F},
+                                           FailureCase{"Application.MenuBar.Set", T, T, T, F, F, F},
+                                           FailureCase{"_RuntimeRegisterAppObject", T, T, T, T, F, F},
+                                           FailureCase{"Application._AddMenuHandler", T, T, T, T, F, F},
+                                           FailureCase{"_RunFrameworkInitialization", T, T, T, T, T, F},
+                                           FailureCase{"_RuntimeRun", T, T, T, T, T, T}),
+                         [](const auto& info) {
+                             std::string name = info.param.step;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+// A real failure (an unbindable plug-in entry) whose report itself fails: still one report, then
+// finalisation and a non-zero exit instead of a crash.
+TEST(Road, FailingReportStillShutsDown) {
+    auto& entry = programPlugins()[1];
+    const auto name = entry.entryName;
+    entry.entryName = "ImageWell.Image.Missing";
+    Road road;
+    fw::FaultInjection::arm("_UnhandledException");
+    int status = road.run();
+    entry.entryName = name;
+
+    EXPECT_NE(status, 0);
+    EXPECT_FALSE(road.loopRan);
+    auto reports = road.reports();
+    ASSERT_EQ(reports.size(), 1u) << road.errors;
+    EXPECT_EQ(reports[0].rfind("PluginBindingException: ", 0), 0u) << reports[0];
+    EXPECT_TRUE(road.app.isNil());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The road creates the QApplication; the probe is posted as soon as it exists.
+    qAddPreRoutine(&Road::onApplicationCreated);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
