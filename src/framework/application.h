@@ -18,8 +18,8 @@ public:
     Application() = default;
 
     void _x_SetVersionData(std::int64_t major, std::int64_t minor, std::int64_t bug, std::int64_t nonRelease,
-                           std::int64_t stageCode, const std::string& longVersion, const std::string& shortVersion,
-                           const std::string& packageInfo);
+                           std::int64_t stageCode, const std::string& longVersion,
+                           const std::string& shortVersion, const std::string& packageInfo);
     std::int64_t MajorVersion() const { return m_major; }
     std::int64_t MinorVersion() const { return m_minor; }
     std::int64_t BugVersion() const { return m_bug; }
@@ -38,8 +38,10 @@ public:
     // Runs the handler bound to the name; false when there is none (or it returned false).
     bool handleMenuItem(std::string_view itemName);
 
-    void _SanityCheckWDDM() {}
+    void _SanityCheckWDDM();
+    // Qt 6 is high-DPI aware by itself; the flag is only recorded.
     static void _SetSupportsHiDPI(bool on);
+    static bool SupportsHiDPI();
 
 private:
     std::int64_t m_major = 0, m_minor = 0, m_bug = 0, m_nonRelease = 0, m_stage = 0;

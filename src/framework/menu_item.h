@@ -86,7 +86,7 @@ public:
 
 namespace detail {
 // Builds a Qt menu bar that shows the tree of `bar` inside `owner`, kept in step with it; choosing an
-// item runs its Event_Action through the guarded dispatch.
+// item runs its Event_Action through the guarded dispatch. A nil bar gives no menu bar (nullptr).
 QMenuBar* realizeMenuBar(const Ref<MenuBar>& bar, QWidget* owner);
 } // namespace detail
 

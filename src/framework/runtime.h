@@ -4,9 +4,13 @@
 
 #include <exception>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace fw {
+
+class ImageWell;
+class Picture;
 
 // One entry of an ordered initialiser table.
 struct Initializer {
@@ -22,24 +26,30 @@ struct PluginEntry {
     void* address = nullptr;
 };
 
-// The runtime road, in the order a program calls it:
+// The runtime road, in the order a program calls it. RuntimeInit starts a new road (creating the
+// QApplication if there is none); its own failure stays pending instead of escaping the entry routine.
 void RuntimeInit(int argc, char** argv, char** envp, char** apple);
 // Runs the framework's own initialisers, then the program's, once each, in order. A failure stops
-// the table and stays pending for _Main (RuntimePendingFailure).
+// the table and stays pending for _Main (RuntimeTakePendingFailure hands it out and clears it).
 void RuntimePerformInitializers(std::span<const Initializer> programInitializers);
 std::exception_ptr RuntimeTakePendingFailure();
 void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper);
+Ref<Delegate> RuntimeExceptionHelper();
 // The framework's runtime class registration (boxed values, exceptions, message dialog, ...).
 void RuntimeRegisterClasses();
 // Binds every entry of the table to the framework's plug-in entry points; a missing entry raises
-// PluginBindingException.
+// PluginBindingException and leaves the table as it was.
 void RuntimeBindPlugins(std::span<PluginEntry> table);
+// What the image-well plug-in's entry points are: "ImageWell.Image.Get" and "ImageWell.Image.Set"
+// ("_" is the plug-in's own entry, a routine taking and returning nothing).
+using ImageWellImageGet = Ref<Picture> (*)(const Ref<ImageWell>& well);
+using ImageWellImageSet = void (*)(const Ref<ImageWell>& well, const Ref<Picture>& picture);
 // Completes the framework's set-up and calls `lateStartup` (a delegate taking and returning nothing)
 // exactly once; a failure of the callback passes back out.
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup);
 // The event loop, until the application quits. A failure still pending then is rethrown.
 void _RuntimeRun();
-// Ends the event loop (the Quit item's action).
+// Ends the event loop (the Quit item's action); before the loop runs, it makes _RuntimeRun return at once.
 void RuntimeQuit();
 // The unhandled-exception report: class and message on standard error, and a message box when a
 // display is up. Marks the run as failed.
@@ -48,8 +58,24 @@ void RuntimePerformFinalizers();
 // The exit status: 0 after a normal quit, 1 after a report.
 int RuntimeExit();
 
+// A run-time exception held as an object, as the exception helper hands it back.
+class ExceptionObject : public Object {
+    FW_OBJECT(ExceptionObject, Object)
+public:
+    ExceptionObject() = default;
+    ExceptionObject(std::exception_ptr exception, std::string className, std::string message);
+
+    std::exception_ptr exception() const { return m_exception; }
+    const std::string& className() const { return m_className; }
+    const std::string& message() const { return m_message; }
+
+private:
+    std::exception_ptr m_exception;
+    std::string m_className, m_message;
+};
+
 // The exception helper the framework installs: runs routine(arg) and returns the run-time
-// exception it raised, or nil.
+// exception it raised, or nil. Other exceptions pass on; a nil routine raises NilObjectException.
 Ref<Object> _CallFunctionWithExceptionHandling(void (*routine)(void*), void* argument);
 
 } // namespace fw

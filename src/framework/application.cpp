@@ -1,0 +1,80 @@
+#include "framework/application.h"
+
+#include "framework/fault_injection.h"
+#include "framework/shellfw_road.h"
+#include "framework/ui_thread.h"
+
+namespace fw {
+
+FW_DEFINE_CLASS(Application, "Application", FW_NO_PROPERTIES)
+
+namespace {
+bool supportsHiDPI = false;
+}
+
+void Application::_x_SetVersionData(std::int64_t major, std::int64_t minor, std::int64_t bug,
+                                    std::int64_t nonRelease, std::int64_t stageCode,
+                                    const std::string& longVersion, const std::string& shortVersion,
+                                    const std::string& packageInfo) {
+    FaultInjection::point("Application._x_SetVersionData");
+    m_major = major;
+    m_minor = minor;
+    m_bug = bug;
+    m_nonRelease = nonRelease;
+    m_stage = stageCode;
+    m_long = longVersion;
+    m_short = shortVersion;
+    m_package = packageInfo;
+}
+
+void Application::MenuBar(const Ref<fw::MenuBar>& bar) {
+    _UITrap();
+    FaultInjection::point("Application.MenuBar.Set");
+    // Outside macOS there is no global menu bar: the windows that install this bar show it.
+    m_menuBar = bar;
+}
+
+void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
+    _UITrap();
+    FaultInjection::point("Application._AddMenuHandler");
+    if (!handler) throw NilObjectException("menu handler for \"" + std::string(itemName) + "\" is nil");
+    m_menuHandlers.insert_or_assign(std::string(itemName), handler);
+}
+
+bool Application::handleMenuItem(std::string_view itemName) {
+    auto it = m_menuHandlers.find(itemName);
+    if (it == m_menuHandlers.end()) return false;
+    // Copied: the handler may replace itself.
+    Ref<Delegate> handler = it->second;
+    return handler->Invoke<bool>();
+}
+
+void Application::_SanityCheckWDDM() {
+    FaultInjection::point("Application._SanityCheckWDDM");
+}
+
+void Application::_SetSupportsHiDPI(bool on) {
+    FaultInjection::point("Application._SetSupportsHiDPI");
+    supportsHiDPI = on;
+}
+
+bool Application::SupportsHiDPI() {
+    return supportsHiDPI;
+}
+
+void _RuntimeRegisterAppObject(const Ref<Application>& app) {
+    FaultInjection::point("_RuntimeRegisterAppObject");
+    detail::road().app = app;
+}
+
+Ref<Application> _GetAppObject() {
+    return detail::road().app;
+}
+
+bool _RuntimeIsEventHandled(const Ref<Object>&, std::string_view className, std::string_view eventName,
+                            bool) {
+    const ClassInfo* info = ClassInfo::byName(className);
+    return info && info->handlesEvent(eventName);
+}
+
+} // namespace fw

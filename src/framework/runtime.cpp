@@ -1,0 +1,298 @@
+#include "framework/runtime.h"
+
+#include "framework/application.h"
+#include "framework/canvas.h"
+#include "framework/dispatch.h"
+#include "framework/edit_field.h"
+#include "framework/fault_injection.h"
+#include "framework/graphics.h"
+#include "framework/group_box.h"
+#include "framework/image_well.h"
+#include "framework/label.h"
+#include "framework/listbox.h"
+#include "framework/menu_item.h"
+#include "framework/picture.h"
+#include "framework/push_button.h"
+#include "framework/shellfw_road.h"
+#include "framework/static_text.h"
+#include "framework/ui_thread.h"
+#include "framework/window.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <cstdio>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace fw {
+
+FW_DEFINE_CLASS(ExceptionObject, "RuntimeException", FW_NO_PROPERTIES)
+
+ExceptionObject::ExceptionObject(std::exception_ptr exception, std::string className, std::string message)
+    : m_exception(std::move(exception))
+    , m_className(std::move(className))
+    , m_message(std::move(message)) {}
+
+namespace {
+
+using detail::road;
+
+// QApplication keeps references to argc and argv for its whole life, so they live here.
+struct CommandLine {
+    int argc = 0;
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+};
+
+QApplication* ensureApplication(int argc, char** argv) {
+    if (auto* existing = QCoreApplication::instance()) {
+        auto* app = qobject_cast<QApplication*>(existing);
+        if (!app) throw UnsupportedOperationException("the framework needs a widget application");
+        return app;
+    }
+    static CommandLine commandLine;
+    commandLine.args.clear();
+    for (int i = 0; argv && i < argc && argv[i]; ++i)
+        commandLine.args.emplace_back(argv[i]);
+    if (commandLine.args.empty()) commandLine.args.emplace_back("tessavorlink");
+    commandLine.argv.clear();
+    for (auto& arg : commandLine.args)
+        commandLine.argv.push_back(arg.data());
+    commandLine.argv.push_back(nullptr);
+    commandLine.argc = int(commandLine.args.size());
+    // Never deleted: a later road in the same process reuses it, and it must outlive every window.
+    return new QApplication(commandLine.argc, commandLine.argv.data());
+}
+
+struct Description {
+    std::string className, message;
+};
+
+Description describe(const std::exception_ptr& failure) {
+    if (!failure) return {"unknown", "no exception was given"};
+    try {
+        std::rethrow_exception(failure);
+    } catch (const RuntimeException& e) {
+        return {std::string(e.className()), e.message()};
+    } catch (const std::exception& e) {
+        return {"std::exception", e.what()};
+    } catch (...) {
+        return {"unknown", "an exception of unknown type"};
+    }
+}
+
+bool displayIsUp() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !isUIThread()) return false;
+    const QString platform = QGuiApplication::platformName();
+    return platform != u"offscreen" && platform != u"minimal";
+}
+
+void printReport(std::string_view className, std::string_view message) {
+    std::fprintf(stderr, "%.*s: %.*s\n", int(className.size()), className.data(), int(message.size()),
+                 message.data());
+    std::fflush(stderr);
+}
+
+void showReport(std::string_view className, std::string_view message) {
+    if (!displayIsUp()) return;
+    QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(),
+                          QString::fromUtf8(className.data(), qsizetype(className.size())) +
+                              QStringLiteral(": ") +
+                              QString::fromUtf8(message.data(), qsizetype(message.size())));
+}
+
+// A failing event handler is reported and the program goes on: the run does not count as failed.
+void reportHandlerFailure(std::string_view className, std::string_view message) {
+    printReport(className, message);
+    showReport(className, message);
+}
+
+void runFrameworkInitializers() {
+    static constexpr std::array classes{
+        &Object::classInfo,     &Window::classInfo,          &RectControl::classInfo,
+        &Canvas::classInfo,     &EditField::classInfo,       &GroupBox::classInfo,
+        &ImageWell::classInfo,  &Label::classInfo,           &Listbox::classInfo,
+        &PushButton::classInfo, &StaticText::classInfo,      &MenuItem::classInfo,
+        &MenuBar::classInfo,    &AppleMenuItem::classInfo,   &QuitMenuItem::classInfo,
+        &Picture::classInfo,    &Graphics::classInfo,        &Application::classInfo,
+        &Delegate::classInfo,   &ExceptionObject::classInfo,
+    };
+    for (auto classInfo : classes)
+        classInfo();
+}
+
+Ref<Picture> imageWellImageGet(const Ref<ImageWell>& well) {
+    return well->imageValue();
+}
+void imageWellImageSet(const Ref<ImageWell>& well, const Ref<Picture>& picture) {
+    well->setImageValue(picture);
+}
+void imageWellPluginEntry() {}
+
+struct PluginExport {
+    std::string_view name;
+    void* address;
+};
+
+const std::array<PluginExport, 3>& pluginExports() {
+    static const std::array<PluginExport, 3> exports{{
+        {"_", reinterpret_cast<void*>(&imageWellPluginEntry)},
+        {"ImageWell.Image.Get", reinterpret_cast<void*>(static_cast<ImageWellImageGet>(&imageWellImageGet))},
+        {"ImageWell.Image.Set", reinterpret_cast<void*>(static_cast<ImageWellImageSet>(&imageWellImageSet))},
+    }};
+    return exports;
+}
+
+void* findPluginExport(std::string_view name) {
+    for (const auto& entry : pluginExports())
+        if (entry.name == name) return entry.address;
+    return nullptr;
+}
+
+} // namespace
+
+void RuntimeInit(int argc, char** argv, char**, char**) {
+    auto& state = road();
+    state = {};
+    try {
+        FaultInjection::point("RuntimeInit");
+        QApplication* app = ensureApplication(argc, argv);
+#ifdef Q_OS_MACOS
+        app->setQuitOnLastWindowClosed(false);
+#else
+        app->setQuitOnLastWindowClosed(true);
+#endif
+        setExceptionReporter(reportHandlerFailure);
+    } catch (...) {
+        state.pending = std::current_exception();
+    }
+}
+
+void RuntimePerformInitializers(std::span<const Initializer> programInitializers) {
+    try {
+        FaultInjection::point("RuntimePerformInitializers");
+        runFrameworkInitializers();
+        for (const Initializer& initializer : programInitializers) {
+            if (!initializer.run)
+                throw NilObjectException("initialiser \"" + std::string(initializer.name) +
+                                         "\" has no routine");
+            initializer.run();
+        }
+    } catch (...) {
+        road().pending = std::current_exception();
+    }
+}
+
+std::exception_ptr RuntimeTakePendingFailure() {
+    return std::exchange(road().pending, nullptr);
+}
+
+void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper) {
+    FaultInjection::point("_RuntimeSetExceptionHelper");
+    road().exceptionHelper = helper;
+}
+
+Ref<Delegate> RuntimeExceptionHelper() {
+    return road().exceptionHelper;
+}
+
+void RuntimeRegisterClasses() {
+    FaultInjection::point("RuntimeRegisterClasses");
+    const ClassInfo* exception = &ExceptionObject::classInfo();
+    // The exceptions the runtime raises itself, and the runtime's own helper classes.
+    static ClassInfo runtimeClasses[] = {
+        {"NilObjectException", exception},
+        {"OutOfBoundsException", exception},
+        {"ThreadAccessingUIException", exception},
+        {"IllegalCastException", exception},
+        {"UnsupportedOperationException", exception},
+        {"LayoutTableException", exception},
+        {"PluginBindingException", exception},
+        {"MessageDialog", &Object::classInfo()},
+        {"WeakRef", &Object::classInfo()},
+    };
+    (void)runtimeClasses;
+}
+
+void RuntimeBindPlugins(std::span<PluginEntry> table) {
+    FaultInjection::point("RuntimeBindPlugins");
+    for (const PluginEntry& entry : table)
+        if (!findPluginExport(entry.entryName))
+            throw PluginBindingException("no plug-in entry point \"" + std::string(entry.entryName) + "\"");
+    for (PluginEntry& entry : table)
+        entry.address = findPluginExport(entry.entryName);
+}
+
+void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup) {
+    FaultInjection::point("_RunFrameworkInitialization");
+    _UITrap();
+    lateStartup->Invoke<void>();
+}
+
+void _RuntimeRun() {
+    auto& state = road();
+    try {
+        FaultInjection::point("_RuntimeRun");
+    } catch (...) {
+        state.pending = std::current_exception();
+    }
+    if (!state.pending && !state.quitRequested) {
+        _UITrap();
+        if (!QCoreApplication::instance())
+            throw UnsupportedOperationException("the runtime has not been initialised");
+        QCoreApplication::exec();
+    }
+    state.quitRequested = false;
+    if (auto failure = RuntimeTakePendingFailure()) std::rethrow_exception(failure);
+}
+
+void RuntimeQuit() {
+    road().quitRequested = true;
+    // exit(), not quit(): quitting is not the windows' to refuse; finalisation closes them.
+    QCoreApplication::exit(0);
+}
+
+void _UnhandledException(std::exception_ptr failure) {
+    auto [className, message] = describe(failure);
+    printReport(className, message);
+    road().failed = true;
+    FaultInjection::point("_UnhandledException");
+    showReport(className, message);
+}
+
+void RuntimePerformFinalizers() {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && isUIThread()) {
+        // Closing one window may take others with it.
+        QList<QPointer<QWidget>> windows;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            windows.append(widget);
+        for (const QPointer<QWidget>& window : windows)
+            if (window) window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    auto& state = road();
+    state.app = nullptr;
+    state.exceptionHelper = nullptr;
+    state.quitRequested = false;
+}
+
+int RuntimeExit() {
+    return road().failed ? 1 : 0;
+}
+
+Ref<Object> _CallFunctionWithExceptionHandling(void (*routine)(void*), void* argument) {
+    if (!routine) throw NilObjectException("the exception helper was given no routine");
+    try {
+        routine(argument);
+    } catch (const RuntimeException& e) {
+        return make<ExceptionObject>(std::current_exception(), std::string(e.className()), e.message());
+    }
+    return {};
+}
+
+} // namespace fw

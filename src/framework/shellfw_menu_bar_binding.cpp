@@ -1,0 +1,109 @@
+#include "framework/shellfw_menu_bar_binding.h"
+
+#include "framework/dispatch.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
+
+namespace fw::detail {
+
+namespace {
+// Only touched on the user-interface thread: every menu operation checks it first.
+std::vector<MenuBarBinding*>& bindings() {
+    static std::vector<MenuBarBinding*> all;
+    return all;
+}
+
+QAction::MenuRole roleOf(const MenuItem& item) {
+    if (item.isA(AppleMenuItem::classInfo())) return QAction::AboutRole;
+    if (item.isA(QuitMenuItem::classInfo())) return QAction::QuitRole;
+    // Qt would otherwise guess roles from captions and move items on macOS.
+    return QAction::NoRole;
+}
+
+QString caption(const MenuItem& item) {
+    return QString::fromStdString(item.Text());
+}
+} // namespace
+
+QKeySequence shortcutKeys(const std::string& text) {
+    if (text.empty()) return {};
+    QStringList parts = QString::fromStdString(text).split(u'+');
+    for (QString& part : parts)
+        if (part.compare(u"Cmd", Qt::CaseInsensitive) == 0) part = QStringLiteral("Ctrl");
+    return QKeySequence::fromString(parts.join(u'+'), QKeySequence::PortableText);
+}
+
+MenuBarBinding::MenuBarBinding(Ref<MenuBar> bar, QMenuBar* target)
+    : QObject(target)
+    , m_bar(std::move(bar))
+    , m_target(target) {
+    bindings().push_back(this);
+    rebuild();
+}
+
+MenuBarBinding::~MenuBarBinding() {
+    std::erase(bindings(), this);
+}
+
+void MenuBarBinding::treeChanged(const MenuItem* root) {
+    for (MenuBarBinding* binding : std::vector(bindings()))
+        if (binding->m_bar.ptr() == root) binding->rebuild();
+}
+
+void MenuBarBinding::rebuild() {
+    // The old menus go later, not now: the change may come from the action of one of their items.
+    for (QAction* action : m_target->actions())
+        m_target->removeAction(action);
+    for (const QPointer<QMenu>& menu : m_menus)
+        if (menu) menu->deleteLater();
+    m_menus.clear();
+
+    for (std::int64_t i = 0; i < m_bar->Count(); ++i) {
+        Ref<MenuItem> item = m_bar->Item(i);
+        QMenu* menu = m_target->addMenu(caption(*item));
+        m_menus.push_back(menu);
+        bindAction(menu->menuAction(), item);
+        fillMenu(menu, item);
+    }
+}
+
+void MenuBarBinding::fillMenu(QMenu* menu, const Ref<MenuItem>& parent) {
+    for (std::int64_t i = 0; i < parent->Count(); ++i)
+        addEntry(menu, parent->Item(i));
+}
+
+void MenuBarBinding::addEntry(QMenu* menu, const Ref<MenuItem>& item) {
+    if (item->Count() > 0) {
+        QMenu* submenu = menu->addMenu(caption(*item));
+        bindAction(submenu->menuAction(), item);
+        fillMenu(submenu, item);
+        return;
+    }
+    if (item->Text() == "-") {
+        menu->addSeparator()->setVisible(item->Visible());
+        return;
+    }
+    QAction* action = menu->addAction(caption(*item));
+    bindAction(action, item);
+    std::weak_ptr<MenuItem> weak = item.shared();
+    QObject::connect(action, &QAction::triggered, action, [weak] {
+        dispatchGuarded([&weak] {
+            if (auto chosen = weak.lock()) chosen->Event_Action();
+        });
+    });
+}
+
+void MenuBarBinding::bindAction(QAction* action, const Ref<MenuItem>& item) {
+    action->setVisible(item->Visible());
+    action->setEnabled(item->Enabled());
+    action->setShortcut(shortcutKeys(item->Shortcut()));
+    action->setMenuRole(roleOf(*item));
+}
+
+} // namespace fw::detail
