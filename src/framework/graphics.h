@@ -11,7 +11,9 @@ namespace fw {
 class Picture;
 
 // The drawing context of a picture. Its settings (pen size, colour, text size) belong to the
-// picture, so they persist from one fetch of Picture::Graphics() to the next.
+// picture, so they persist from one fetch of Picture::Graphics() to the next. Drawing is not
+// antialiased; coordinates of any size are clipped to the picture, and a line or polygon edge with a
+// NaN coordinate is skipped. DrawString puts its baseline at y.
 class Graphics : public Object {
     FW_OBJECT(Graphics, Object)
 public:
@@ -35,6 +37,9 @@ public:
     void TextSize(float size);
 
 private:
+    // The picture drawn on; raises NilObjectException when there is none or it has no image yet.
+    Picture& target() const;
+
     Ref<Picture> m_picture;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/color.h"
 #include "framework/graphics.h"
 #include "framework/object.h"
 
@@ -30,7 +31,8 @@ public:
     std::int64_t Height() const;
 
     // Opens a picture from the application's resources folder (the "resources" folder beside the
-    // executable). A missing or undecodable file gives nil, never an exception.
+    // executable) as a 32-bit picture. A missing or undecodable file, or a name that would reach
+    // outside the folder (a path separator or ".."), gives nil, never an exception.
     static Ref<Picture> _OpenFromApp(std::string_view fileName);
     // Where _OpenFromApp looks; tests may point it elsewhere.
     static void setResourcesFolder(std::string folder);
@@ -38,7 +40,8 @@ public:
 
     // Recording of the drawing calls made through this picture's contexts, in order, as texts like
     // "DrawLine(0, 149, 300, 149)", "PenWidth(2)", "ForeColor(RGB(120, 120, 120, 0))",
-    // "FillPolygon([300, 150, 292, 142, 292, 158])", "DrawString(\"x\", 285, 169, 0, False)".
+    // "FillPolygon([300, 150, 292, 142, 292, 158])", "DrawString(\"x\", 285, 169, 0, False)"; a quote
+    // inside a drawn text is doubled. Turning recording on keeps what was recorded before.
     void setRecording(bool on);
     const std::vector<std::string>& recordedCalls() const;
 
@@ -46,11 +49,23 @@ public:
     bool isConstructed() const;
     const QImage& image() const;
     QImage& image();
-    struct State;
-    State& state();
+
+    // The drawing settings that outlive each Graphics fetch, and the recording.
+    struct State {
+        double penWidth = 1;
+        double penHeight = 1;
+        Color foreColor;    // black
+        float textSize = 0; // 0: the default size
+        bool recording = false;
+        std::vector<std::string> calls;
+    };
+    State& state() { return m_state; }
+    // Appends a call's text while recording is on.
+    void record(std::string call);
 
 private:
-    std::unique_ptr<State> m_state;
+    std::unique_ptr<QImage> m_image;
+    State m_state;
 };
 
 } // namespace fw

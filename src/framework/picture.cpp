@@ -1,0 +1,115 @@
+#include "framework/picture.h"
+
+#include <QCoreApplication>
+#include <QImage>
+#include <QString>
+
+namespace fw {
+
+FW_DEFINE_CLASS(Picture, "Picture", FW_NO_PROPERTIES)
+
+namespace {
+
+constexpr std::int64_t maxSide = 32767;
+
+std::string& resourcesOverride() {
+    static std::string folder;
+    return folder;
+}
+
+// A file name with no folder part and no way up, which cannot leave the resources folder.
+bool isBareFileName(std::string_view name) {
+    return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
+           name.find("..") == std::string_view::npos;
+}
+
+} // namespace
+
+Picture::Picture()
+    : m_image(std::make_unique<QImage>()) {}
+
+Picture::~Picture() = default;
+
+void Picture::Constructor(std::int64_t width, std::int64_t height, std::int64_t depth) {
+    if (width < 1 || width > maxSide || height < 1 || height > maxSide)
+        throw UnsupportedOperationException("picture size " + std::to_string(width) + " x " +
+                                            std::to_string(height) + " outside 1 to 32767");
+    QImage::Format format;
+    if (depth == 16)
+        format = QImage::Format_RGB16;
+    else if (depth == 32 || depth == 0)
+        format = QImage::Format_RGB32;
+    else
+        throw UnsupportedOperationException("picture depth " + std::to_string(depth) + " is not 16 or 32");
+
+    QImage image(static_cast<int>(width), static_cast<int>(height), format);
+    if (image.isNull())
+        throw UnsupportedOperationException("no memory for a picture of " + std::to_string(width) + " x " +
+                                            std::to_string(height));
+    image.fill(Qt::white);
+    *m_image = std::move(image);
+}
+
+Ref<Graphics> Picture::Graphics() {
+    if (!isConstructed()) throw NilObjectException("the picture has no image: its Constructor has not run");
+    return make<fw::Graphics>(self<Picture>());
+}
+
+std::int64_t Picture::Width() const {
+    return m_image->width();
+}
+std::int64_t Picture::Height() const {
+    return m_image->height();
+}
+
+Ref<Picture> Picture::_OpenFromApp(std::string_view fileName) {
+    if (!isBareFileName(fileName)) return nullptr;
+    QString path = QString::fromStdString(resourcesFolder()) + '/' +
+                   QString::fromUtf8(fileName.data(), static_cast<qsizetype>(fileName.size()));
+    QImage image;
+    if (!image.load(path) || image.width() > maxSide || image.height() > maxSide) return nullptr;
+
+    auto picture = make<Picture>();
+    *picture->m_image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied
+                                                                      : QImage::Format_RGB32);
+    if (picture->m_image->isNull()) return nullptr;
+    return picture;
+}
+
+void Picture::setResourcesFolder(std::string folder) {
+    resourcesOverride() = std::move(folder);
+}
+
+std::string Picture::resourcesFolder() {
+    if (!resourcesOverride().empty()) return resourcesOverride();
+    if (!QCoreApplication::instance()) return "resources";
+#ifdef Q_OS_MACOS
+    const char* relative = "/../Resources";
+#else
+    const char* relative = "/resources";
+#endif
+    return (QCoreApplication::applicationDirPath() + relative).toStdString();
+}
+
+void Picture::setRecording(bool on) {
+    m_state.recording = on;
+}
+const std::vector<std::string>& Picture::recordedCalls() const {
+    return m_state.calls;
+}
+
+void Picture::record(std::string call) {
+    if (m_state.recording) m_state.calls.push_back(std::move(call));
+}
+
+bool Picture::isConstructed() const {
+    return !m_image->isNull();
+}
+const QImage& Picture::image() const {
+    return *m_image;
+}
+QImage& Picture::image() {
+    return *m_image;
+}
+
+} // namespace fw

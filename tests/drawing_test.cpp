@@ -1,0 +1,506 @@
+#include "framework/conversions.h"
+#include "framework/picture.h"
+
+#include <QColor>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <set>
+#include <utility>
+#include <vector>
+
+using namespace fw;
+using namespace std::literals;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+
+using Pixel = std::pair<int, int>;
+
+Ref<Picture> newPicture(std::int64_t width, std::int64_t height, std::int64_t depth = 32) {
+    auto picture = make<Picture>();
+    picture->Constructor(width, height, depth);
+    return picture;
+}
+
+std::set<Pixel> paintedPixels(const Picture& picture) {
+    std::set<Pixel> painted;
+    const QImage& image = picture.image();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != Qt::white) painted.emplace(x, y);
+    return painted;
+}
+
+std::set<Pixel> pixelsFrom(int x1, int y1, int x2, int y2) {
+    std::set<Pixel> pixels;
+    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
+        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
+            pixels.emplace(x, y);
+    return pixels;
+}
+
+Array<std::int64_t> vertexList(std::vector<std::int64_t> elements) {
+    Array<std::int64_t> list(static_cast<std::int64_t>(elements.size()));
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        list(static_cast<std::int64_t>(i) + 1) = elements[i];
+    return list;
+}
+
+// Construction
+
+struct DepthCase {
+    std::int64_t depth;
+    QImage::Format format;
+};
+
+void PrintTo(const DepthCase& c, std::ostream* out) {
+    *out << "depth " << c.depth;
+}
+
+class PictureDepth : public testing::TestWithParam<DepthCase> {};
+
+TEST_P(PictureDepth, NewPictureIsWhiteWithItsSizeAndFormat) {
+    auto picture = newPicture(7, 5, GetParam().depth);
+    EXPECT_EQ(picture->Width(), 7);
+    EXPECT_EQ(picture->Height(), 5);
+    EXPECT_EQ(picture->image().format(), GetParam().format);
+    EXPECT_TRUE(paintedPixels(*picture).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, PictureDepth,
+                         testing::Values(DepthCase{16, QImage::Format_RGB16},
+                                         DepthCase{32, QImage::Format_RGB32},
+                                         DepthCase{0, QImage::Format_RGB32}));
+
+struct BadShape {
+    std::int64_t width, height, depth;
+};
+
+void PrintTo(const BadShape& c, std::ostream* out) {
+    *out << c.width << " x " << c.height << " x " << c.depth;
+}
+
+class PictureShape : public testing::TestWithParam<BadShape> {};
+
+TEST_P(PictureShape, OutOfRangeIsRefused) {
+    auto picture = make<Picture>();
+    auto [width, height, depth] = GetParam();
+    EXPECT_THROW(picture->Constructor(width, height, depth), UnsupportedOperationException);
+    EXPECT_FALSE(picture->isConstructed());
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, PictureShape,
+                         testing::Values(BadShape{0, 10, 32}, BadShape{10, 0, 32}, BadShape{32768, 1, 32},
+                                         BadShape{1, 32768, 16}, BadShape{-1, 10, 32}, BadShape{10, -1, 32},
+                                         BadShape{INT64_MIN, INT64_MAX, 32}, BadShape{10, 10, 8},
+                                         BadShape{10, 10, 24}, BadShape{10, 10, -16}));
+
+TEST(Picture, LargestSideIsAccepted) {
+    auto picture = newPicture(32767, 1, 16);
+    EXPECT_EQ(picture->Width(), 32767);
+}
+
+TEST(Picture, UnconstructedPictureRaisesNilObject) {
+    auto picture = make<Picture>();
+    EXPECT_THROW(picture->Graphics(), NilObjectException);
+    Graphics direct(picture);
+    EXPECT_THROW(direct.DrawLine(0, 0, 1, 1), NilObjectException);
+    EXPECT_THROW(direct.ForeColor(RGB(1, 2, 3)), NilObjectException);
+    Graphics unattached;
+    EXPECT_THROW(unattached.ClearRect(0, 0, 1, 1), NilObjectException);
+}
+
+// Lines and polygons with the 1 x 1 pen
+
+struct LineCase {
+    double x1, y1, x2, y2;
+    std::set<Pixel> covered;
+};
+
+void PrintTo(const LineCase& c, std::ostream* out) {
+    *out << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
+
+class OnePixelLine : public testing::TestWithParam<LineCase> {};
+
+TEST_P(OnePixelLine, CoversThePixelsBetweenAndIncludingItsEnds) {
+    auto picture = newPicture(12, 10);
+    auto [x1, y1, x2, y2, covered] = GetParam();
+    picture->Graphics()->DrawLine(x1, y1, x2, y2);
+    EXPECT_EQ(paintedPixels(*picture), covered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, OnePixelLine,
+                         testing::Values(LineCase{2, 1, 8, 1, pixelsFrom(2, 1, 8, 1)},
+                                         LineCase{8, 1, 2, 1, pixelsFrom(2, 1, 8, 1)},
+                                         LineCase{3, 2, 3, 9, pixelsFrom(3, 2, 3, 9)},
+                                         LineCase{4, 4, 4, 4, {{4, 4}}},
+                                         LineCase{1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}, {4, 4}}},
+                                         // Partly outside: only the part within the picture.
+                                         LineCase{-5, 3, 4, 3, pixelsFrom(0, 3, 4, 3)},
+                                         LineCase{6, 5, 40, 5, pixelsFrom(6, 5, 11, 5)},
+                                         // Wholly outside.
+                                         LineCase{-5, -1, 20, -1, {}}, LineCase{12, 0, 12, 9, {}},
+                                         // Far beyond any integer range: clipped, not wrapped around.
+                                         LineCase{-9e18, 5, 9e18, 5, pixelsFrom(0, 5, 11, 5)},
+                                         LineCase{-1e308, 5, 1e308, 5, pixelsFrom(0, 5, 11, 5)},
+                                         LineCase{-inf, 5, inf, 5, pixelsFrom(0, 5, 11, 5)},
+                                         LineCase{7, -inf, 7, inf, pixelsFrom(7, 0, 7, 9)},
+                                         LineCase{-1e300, -9, 1e300, -9, {}},
+                                         LineCase{1e300, 3, -3, 3, pixelsFrom(0, 3, 11, 3)},
+                                         // A NaN coordinate leaves the line out.
+                                         LineCase{nan, 5, 9, 5, {}}, LineCase{0, 5, 9, nan, {}}));
+
+TEST(Graphics, SteepEdgeFromFarAwayKeepsItsPlace) {
+    // The line x = 2 + y / 5, its ends some 10^18 pixels out, where a double would be off by hundreds.
+    constexpr std::int64_t far = std::int64_t{1} << 60;
+    auto picture = newPicture(10, 10);
+    picture->Graphics()->DrawPolygon(vertexList({2 - far, -5 * far, 2 + far, 5 * far}));
+    std::set<int> rows;
+    for (auto [x, y] : paintedPixels(*picture)) {
+        EXPECT_NEAR(x, 2 + y / 5.0, 1.5) << x << "," << y; // rounding the cut ends, then Qt's own
+        rows.insert(y);
+    }
+    EXPECT_EQ(rows.size(), 10u);
+}
+
+TEST(Graphics, FillPolygonCoversTheInsideOnly) {
+    auto picture = newPicture(12, 12);
+    picture->Graphics()->ForeColor(RGB(255, 0, 0));
+    picture->Graphics()->FillPolygon(vertexList({1, 1, 10, 1, 1, 10}));
+    const QImage& image = picture->image();
+    for (auto [x, y] : {Pixel{2, 2}, Pixel{1, 5}, Pixel{5, 1}, Pixel{4, 4}})
+        EXPECT_EQ(image.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
+    for (auto [x, y] : {Pixel{0, 0}, Pixel{8, 8}, Pixel{10, 10}, Pixel{11, 2}, Pixel{2, 11}})
+        EXPECT_EQ(image.pixelColor(x, y), QColor(Qt::white)) << x << "," << y;
+}
+
+TEST(Graphics, FillPolygonWithFarVerticesIsClipped) {
+    auto picture = newPicture(20, 20);
+    picture->Graphics()->FillPolygon(vertexList({INT64_MIN, INT64_MIN, INT64_MAX, INT64_MIN, 0, INT64_MAX}));
+    EXPECT_EQ(paintedPixels(*picture).size(), 400u);
+    picture->Graphics()->ClearRect(0, 0, 20, 20);
+    picture->Graphics()->FillPolygon(vertexList({INT64_MAX, INT64_MAX, INT64_MAX, 0, 0, INT64_MAX}));
+    EXPECT_TRUE(paintedPixels(*picture).empty());
+}
+
+TEST(Graphics, DrawPolygonOutlinesTheClosedPolygon) {
+    auto picture = newPicture(12, 12);
+    picture->Graphics()->DrawPolygon(vertexList({2, 2, 8, 2, 8, 8, 2, 8}));
+    std::set<Pixel> outline;
+    for (auto side :
+         {pixelsFrom(2, 2, 8, 2), pixelsFrom(8, 2, 8, 8), pixelsFrom(2, 8, 8, 8), pixelsFrom(2, 2, 2, 8)})
+        outline.insert(side.begin(), side.end());
+    EXPECT_EQ(paintedPixels(*picture), outline);
+}
+
+struct VertexCase {
+    std::vector<std::int64_t> elements;
+    std::set<Pixel> covered;
+};
+
+void PrintTo(const VertexCase& c, std::ostream* out) {
+    *out << "[";
+    for (std::size_t i = 0; i < c.elements.size(); ++i)
+        *out << (i ? ", " : "") << c.elements[i];
+    *out << "]";
+}
+
+class PolygonVertices : public testing::TestWithParam<VertexCase> {};
+
+TEST_P(PolygonVertices, UsesElementsOneOnAsPairs) {
+    auto picture = newPicture(12, 12);
+    picture->Graphics()->DrawPolygon(vertexList(GetParam().elements));
+    EXPECT_EQ(paintedPixels(*picture), GetParam().covered);
+}
+
+INSTANTIATE_TEST_SUITE_P(Counts, PolygonVertices,
+                         testing::Values(VertexCase{{}, {}}, VertexCase{{5}, {}},
+                                         VertexCase{{3, 4}, {{3, 4}}}, VertexCase{{3, 4, 9}, {{3, 4}}},
+                                         VertexCase{{1, 6, 5, 6, 7}, pixelsFrom(1, 6, 5, 6)},
+                                         // Vertices far outside: only the visible parts of the edges.
+                                         VertexCase{{INT64_MIN, 3, INT64_MAX, 3}, pixelsFrom(0, 3, 11, 3)}));
+
+TEST(Graphics, ElementZeroIsNoCoordinate) {
+    auto picture = newPicture(12, 12);
+    auto list = vertexList({3, 4});
+    list(0) = 9;
+    picture->Graphics()->DrawPolygon(list);
+    EXPECT_EQ(paintedPixels(*picture), (std::set<Pixel>{{3, 4}}));
+}
+
+// Pens, colours and settings
+
+TEST(Graphics, PenOfWidthByHeightDrawsWithTheLargerSide) {
+    auto picture = newPicture(20, 20);
+    auto g = picture->Graphics();
+    g->PenWidth(1);
+    g->PenHeight(3);
+    g->DrawLine(5, 10, 15, 10);
+    std::set<int> rows;
+    for (auto [x, y] : paintedPixels(*picture))
+        if (x == 10) rows.insert(y);
+    EXPECT_EQ(rows.size(), 3u);
+    EXPECT_EQ(picture->Graphics()->PenWidth(), 1);
+    EXPECT_EQ(picture->Graphics()->PenHeight(), 3);
+}
+
+TEST(Graphics, SettingsPersistAcrossFetches) {
+    auto picture = newPicture(10, 10);
+    auto first = picture->Graphics();
+    EXPECT_EQ(first->PenWidth(), 1);
+    EXPECT_EQ(first->PenHeight(), 1);
+    EXPECT_EQ(first->ForeColor(), RGB(0, 0, 0));
+    EXPECT_EQ(first->TextSize(), 0);
+
+    first->PenWidth(2);
+    first->PenHeight(3);
+    first->ForeColor(RGB(0, 0, 255));
+    first->TextSize(16);
+    auto second = picture->Graphics();
+    EXPECT_NE(first.ptr(), second.ptr());
+    EXPECT_EQ(second->PenWidth(), 2);
+    EXPECT_EQ(second->PenHeight(), 3);
+    EXPECT_EQ(second->ForeColor(), RGB(0, 0, 255));
+    EXPECT_EQ(second->TextSize(), 16);
+
+    second->PenWidth(1);
+    second->PenHeight(1);
+    picture->Graphics()->DrawLine(0, 0, 0, 0);
+    EXPECT_EQ(picture->image().pixelColor(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(paintedPixels(*picture).size(), 1u);
+}
+
+TEST(Graphics, SettingsBelongToTheirOwnPicture) {
+    auto a = newPicture(4, 4), b = newPicture(4, 4);
+    a->Graphics()->ForeColor(RGB(255, 0, 0));
+    EXPECT_EQ(b->Graphics()->ForeColor(), RGB(0, 0, 0));
+}
+
+TEST(Graphics, SixteenBitPictureQuantisesColours) {
+    auto picture = newPicture(4, 4, 16);
+    picture->Graphics()->ForeColor(RGB(120, 120, 120, 0));
+    picture->Graphics()->DrawLine(0, 1, 3, 1);
+    QColor grey = picture->image().pixelColor(2, 1);
+    EXPECT_NEAR(grey.red(), 120, 4);
+    EXPECT_NEAR(grey.green(), 120, 4);
+    EXPECT_NEAR(grey.blue(), 120, 4);
+}
+
+TEST(Graphics, OutlandishSettingsStillDraw) {
+    for (double pen : {0.0, -3.0, nan, inf, 1e300}) {
+        auto picture = newPicture(10, 10);
+        auto g = picture->Graphics();
+        g->PenWidth(pen);
+        g->PenHeight(pen);
+        g->TextSize(static_cast<float>(pen));
+        g->DrawLine(-1e300, 5, 1e300, 5);
+        g->DrawPolygon(vertexList({1, 1, 8, 8, 1, 8}));
+        g->DrawString("x", 2, 8);
+        EXPECT_TRUE(paintedPixels(*picture).count({5, 5})) << "pen " << pen;
+    }
+}
+
+TEST(Graphics, ClearRectReturnsTheAreaToWhite) {
+    auto picture = newPicture(10, 10);
+    picture->Graphics()->FillPolygon(vertexList({-1, -1, 11, -1, 11, 11, -1, 11}));
+    ASSERT_EQ(paintedPixels(*picture).size(), 100u);
+    picture->Graphics()->ClearRect(2, 3, 4, 2);
+    auto painted = paintedPixels(*picture);
+    EXPECT_EQ(painted.size(), 92u);
+    for (auto pixel : pixelsFrom(2, 3, 5, 4))
+        EXPECT_FALSE(painted.count(pixel));
+
+    std::vector<std::tuple<double, double, double, double>> nowhere = {
+        {-inf, nan, inf, 5}, {nan, 0, 1, 1}, {5, 5, -3, 2}, {1e308, 0, 1e308, 5}};
+    for (auto [x, y, w, h] : nowhere)
+        picture->Graphics()->ClearRect(x, y, w, h);
+    EXPECT_EQ(paintedPixels(*picture).size(), 92u);
+    picture->Graphics()->ClearRect(-1e308, -1e308, inf, inf);
+    EXPECT_TRUE(paintedPixels(*picture).empty());
+}
+
+// Text
+
+std::set<Pixel> textPixels(std::string_view text, float size, std::int64_t depth = 32, double x = 4,
+                           double y = 30) {
+    auto picture = newPicture(60, 40, depth);
+    picture->Graphics()->TextSize(size);
+    picture->Graphics()->DrawString(text, x, y);
+    return paintedPixels(*picture);
+}
+
+TEST(Graphics, DrawStringStandsOnItsBaselineInTheForeColour) {
+    auto picture = newPicture(60, 40);
+    picture->Graphics()->ForeColor(RGB(0, 128, 0));
+    picture->Graphics()->TextSize(16);
+    picture->Graphics()->DrawString("x", 4, 30);
+    auto painted = paintedPixels(*picture);
+    ASSERT_FALSE(painted.empty());
+    int top = 40, bottom = 0;
+    for (auto [x, y] : painted) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+        EXPECT_EQ(picture->image().pixelColor(x, y), QColor(0, 128, 0)) << "not smoothed";
+    }
+    EXPECT_EQ(bottom, 29);
+    EXPECT_GE(top, 30 - 16);
+}
+
+TEST(Graphics, TextSizeZeroIsTwelvePixels) {
+    EXPECT_EQ(textPixels("Hx", 0), textPixels("Hx", 12));
+    EXPECT_NE(textPixels("Hx", 16), textPixels("Hx", 12));
+}
+
+TEST(Graphics, SixteenBitPictureDrawsTheSameGlyphs) {
+    EXPECT_EQ(textPixels("xy", 16, 16), textPixels("xy", 16, 32));
+    EXPECT_EQ(textPixels("xy", 0, 16), textPixels("xy", 0, 32));
+}
+
+TEST(Graphics, DrawStringReadsUtf8) {
+    auto columns = [](const std::set<Pixel>& pixels) {
+        std::set<int> xs;
+        for (auto [x, y] : pixels)
+            xs.insert(x);
+        return xs;
+    };
+    auto umlaut = textPixels("\xC3\x9C", 16), plain = textPixels("U", 16);
+    // One glyph as wide as "U", with dots above it; read as Latin-1 it would be two glyphs.
+    EXPECT_EQ(columns(umlaut), columns(plain));
+    EXPECT_GT(umlaut.size(), plain.size());
+}
+
+TEST(Graphics, DrawStringFarAwayOrNotANumberDrawsNothing) {
+    std::vector<std::pair<double, double>> places = {{1e300, 10}, {-9e18, 10}, {5, nan},
+                                                     {inf, -inf}, {-200, 10},  {5, 500}};
+    for (auto [x, y] : places)
+        EXPECT_TRUE(textPixels("x", 16, 32, x, y).empty()) << x << ", " << y;
+    EXPECT_TRUE(textPixels("", 16).empty());
+}
+
+TEST(Graphics, VeryLongTextOfHugeLettersDrawsWhatFits) {
+    std::string blocks;
+    for (int i = 0; i < 100000; ++i)
+        blocks += "\u2588"; // a full block: at this size it covers the whole picture
+    EXPECT_EQ(textPixels(blocks, 2048, 32, -5000, 30).size(), 60u * 40u);
+}
+
+// Recording
+
+TEST(Graphics, RecordingListsTheCallsInOrder) {
+    auto picture = newPicture(300, 300, 16);
+    picture->Graphics()->PenWidth(5); // before recording: not listed
+    picture->setRecording(true);
+    picture->Graphics()->ClearRect(0, 0, 300, 300);
+    picture->Graphics()->PenWidth(2);
+    picture->Graphics()->PenHeight(2);
+    picture->Graphics()->TextSize(16);
+    picture->Graphics()->ForeColor(RGB(120, 120, 120, 0));
+    picture->Graphics()->DrawLine(0, 149, 300, 149);
+    picture->Graphics()->DrawLine(0.5, -0.0, 1e21, 149);
+    picture->Graphics()->FillPolygon(vertexList({300, 150, 292, 142, 292, 158}));
+    picture->Graphics()->DrawPolygon(vertexList({150, 149, 190, 149, -2, 7}));
+    picture->Graphics()->DrawString("x", 285, 169, 0, false);
+    picture->Graphics()->DrawString("say \"hi\"", 1.5, 2, 30, true);
+    picture->Graphics()->PenWidth(1);
+    (void)picture->Graphics()->ForeColor(); // reading is no call to list
+    picture->setRecording(false);
+    picture->Graphics()->DrawLine(1, 1, 2, 2);
+
+    std::vector<std::string> expected = {
+        "ClearRect(0, 0, 300, 300)",
+        "PenWidth(2)",
+        "PenHeight(2)",
+        "TextSize(16)",
+        "ForeColor(RGB(120, 120, 120, 0))",
+        "DrawLine(0, 149, 300, 149)",
+        "DrawLine(0.5, -0, 1e+21, 149)",
+        "FillPolygon([300, 150, 292, 142, 292, 158])",
+        "DrawPolygon([150, 149, 190, 149, -2, 7])",
+        "DrawString(\"x\", 285, 169, 0, False)",
+        "DrawString(\"say \"\"hi\"\"\", 1.5, 2, 30, True)",
+        "PenWidth(1)",
+    };
+    EXPECT_EQ(picture->recordedCalls(), expected);
+}
+
+TEST(Graphics, RecordingListsElementsUpToTheUpperBound) {
+    auto picture = newPicture(10, 10);
+    picture->setRecording(true);
+    Array<std::int64_t> list(3);
+    list(0) = 99;
+    list(1) = 1;
+    list(2) = 2;
+    list(3) = 3;
+    picture->Graphics()->DrawPolygon(list);
+    picture->Graphics()->FillPolygon(Array<std::int64_t>(0));
+    EXPECT_EQ(picture->recordedCalls(),
+              (std::vector<std::string>{"DrawPolygon([1, 2, 3])", "FillPolygon([])"}));
+}
+
+// Pictures from the resources folder
+
+class OpenFromApp : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        QDir(folder.path()).mkdir("resources");
+        resources = folder.path() + "/resources";
+        Picture::setResourcesFolder(resources.toStdString());
+    }
+    void TearDown() override { Picture::setResourcesFolder(""); }
+
+    void writeJpeg(const QString& path, QSize size) {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(200, 40, 40));
+        ASSERT_TRUE(image.save(path, "JPG"));
+    }
+    void writeFile(const QString& path, QByteArray bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+
+    QTemporaryDir folder;
+    QString resources;
+};
+
+TEST_F(OpenFromApp, OpensAJpegAsA32BitPictureOfItsSize) {
+    writeJpeg(resources + "/logo.jpg", {31, 17});
+    auto picture = Picture::_OpenFromApp("logo.jpg");
+    ASSERT_FALSE(picture.isNil());
+    EXPECT_EQ(picture->Width(), 31);
+    EXPECT_EQ(picture->Height(), 17);
+    EXPECT_EQ(picture->image().depth(), 32);
+    QColor colour = picture->image().pixelColor(15, 8);
+    EXPECT_NEAR(colour.red(), 200, 8);
+    EXPECT_NEAR(colour.green(), 40, 8);
+    // It can be drawn on like any other picture.
+    picture->Graphics()->DrawLine(0, 0, 0, 0);
+    EXPECT_EQ(picture->image().pixelColor(0, 0), QColor(0, 0, 0));
+}
+
+TEST_F(OpenFromApp, GivesNilForWhatItCannotOpen) {
+    writeJpeg(folder.path() + "/outside.jpg", {4, 4});
+    writeJpeg(resources + "/inside.jpg", {4, 4});
+    writeFile(resources + "/garbage.jpg", "this is no picture at all");
+    writeFile(resources + "/empty.jpg", "");
+    writeFile(resources + "/cut.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
+    QDir(resources).mkdir("folder.jpg");
+    std::vector<std::string_view> names = {
+        "missing.jpg",    "garbage.jpg",  "empty.jpg",       "cut.jpg", "folder.jpg",     "",
+        "../outside.jpg", "./inside.jpg", "sub\\inside.jpg", "..",      "inside.jpg\0x"sv};
+    for (std::string_view name : names)
+        EXPECT_TRUE(Picture::_OpenFromApp(name).isNil()) << name;
+    EXPECT_FALSE(Picture::_OpenFromApp("inside.jpg").isNil());
+}
+
+} // namespace
