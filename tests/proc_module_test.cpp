@@ -1,0 +1,218 @@
+#include "framework/conversions.h"
+#include "framework/graphics.h"
+#include "support/workspace_fixture.h"
+#include "workspace/proc_module.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ProcModuleTest = WorkspaceFixture;
+
+void setGeometry() {
+    ProcModule::ox = 150;
+    ProcModule::oy = 150;
+    ProcModule::einheit = 40;
+}
+
+// Puts a recording 300 x 300 picture into qbild, as bildloeschen would make it.
+fw::Ref<fw::Picture> recordingPicture() {
+    auto picture = fw::make<fw::Picture>();
+    picture->Constructor(300, 300, 16);
+    picture->setRecording(true);
+    ProcModule::qbild = picture;
+    return picture;
+}
+
+void setPoint(std::int64_t i, double x, double y) {
+    (*ProcModule::punkte)(i, 1) = x;
+    (*ProcModule::punkte)(i, 2) = y;
+}
+
+const std::vector<std::string> kAxisCalls = {
+    "PenWidth(2)",
+    "PenHeight(2)",
+    "TextSize(16)",
+    "ForeColor(RGB(120, 120, 120, 0))",
+    "DrawLine(0, 149, 300, 149)",
+    "DrawLine(150, 0, 150, 300)",
+    "DrawLine(30, 149, 30, 159)",
+    "DrawLine(70, 149, 70, 159)",
+    "DrawLine(110, 149, 110, 159)",
+    "DrawLine(150, 149, 150, 159)",
+    "DrawLine(190, 149, 190, 159)",
+    "DrawLine(230, 149, 230, 159)",
+    "DrawLine(270, 149, 270, 159)",
+    "DrawLine(150, 29, 140, 29)",
+    "DrawLine(150, 69, 140, 69)",
+    "DrawLine(150, 109, 140, 109)",
+    "DrawLine(150, 149, 140, 149)",
+    "DrawLine(150, 189, 140, 189)",
+    "DrawLine(150, 229, 140, 229)",
+    "DrawLine(150, 269, 140, 269)",
+    "FillPolygon([300, 150, 292, 142, 292, 158])",
+    "DrawString(\"x\", 285, 169, 0, False)",
+    "FillPolygon([151, 0, 143, 8, 159, 8])",
+    "DrawString(\"y\", 160, 15, 0, False)",
+    "PenWidth(1)",
+    "PenHeight(1)",
+};
+
+TEST_F(ProcModuleTest, AchsenMakesItsTwentyDrawingCallsInOrder) {
+    setGeometry();
+    auto picture = recordingPicture();
+    ProcModule::achsen();
+    EXPECT_EQ(picture->recordedCalls(), kAxisCalls);
+
+    // A second call over the same picture repeats the same calls.
+    ProcModule::achsen();
+    std::vector<std::string> twice = kAxisCalls;
+    twice.insert(twice.end(), kAxisCalls.begin(), kAxisCalls.end());
+    EXPECT_EQ(picture->recordedCalls(), twice);
+}
+
+TEST_F(ProcModuleTest, AchsenWithoutPictureRaisesBeforeDrawing) {
+    setGeometry();
+    EXPECT_THROW(ProcModule::achsen(), fw::NilObjectException);
+}
+
+TEST_F(ProcModuleTest, AchsenWithoutUnitRaisesInsteadOfDividingByZero) {
+    recordingPicture(); // geometry still 0, as before the opening
+    EXPECT_THROW(ProcModule::achsen(), fw::UnsupportedOperationException);
+}
+
+TEST_F(ProcModuleTest, BildloeschenMakesANewPictureAndLeavesTheDrawingState) {
+    setGeometry();
+    ProcModule::bildloeschen();
+    auto first = ProcModule::qbild;
+    ProcModule::bildloeschen();
+    ASSERT_TRUE(ProcModule::qbild);
+    EXPECT_NE(ProcModule::qbild, first);
+    EXPECT_EQ(ProcModule::qbild->Width(), 300);
+    EXPECT_EQ(ProcModule::qbild->Height(), 300);
+    auto g = ProcModule::qbild->Graphics();
+    EXPECT_EQ(g->PenWidth(), 1.0);
+    EXPECT_EQ(g->PenHeight(), 1.0);
+    EXPECT_EQ(g->TextSize(), 16.0f);
+    EXPECT_EQ(g->ForeColor(), fw::RGB(120, 120, 120, 0));
+}
+
+TEST_F(ProcModuleTest, DefaultFigureGivesItsTenVertices) {
+    setGeometry();
+    setPoint(1, 0, 0);
+    setPoint(2, 1, 0);
+    setPoint(3, 1, 1);
+    setPoint(4, 0.3, 2);
+    setPoint(5, 0, 1);
+    ProcModule::punktanz = 9;
+    auto picture = recordingPicture();
+    ProcModule::punktezeichnen();
+    const std::vector<std::string> expected = {
+        "ForeColor(RGB(0, 0, 255, 0))",
+        "DrawPolygon([150, 149, 190, 149, 190, 109, 162, 69, 150, 109, "
+        "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
+    };
+    EXPECT_EQ(picture->recordedCalls(), expected);
+}
+
+TEST_F(ProcModuleTest, ImageFigureIsDrawnInRedFromTheImageTable) {
+    setGeometry();
+    ProcModule::punktanz = 9;
+    (*ProcModule::bpunkte)(1, 1) = 1;
+    (*ProcModule::bpunkte)(1, 2) = -1;
+    (*ProcModule::bpunkte)(10, 1) = 3; // slot 10 is never drawn
+    auto picture = recordingPicture();
+    ProcModule::bpunktezeichnen();
+    const std::vector<std::string> expected = {
+        "ForeColor(RGB(255, 0, 0, 0))",
+        "DrawPolygon([190, 189, 150, 149, 150, 149, 150, 149, 150, 149, "
+        "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
+    };
+    EXPECT_EQ(picture->recordedCalls(), expected);
+}
+
+struct PixelCase {
+    double x, y;
+    std::int64_t column, row;
+};
+
+class PixelMappingTest : public ProcModuleTest, public ::testing::WithParamInterface<PixelCase> {};
+
+TEST_P(PixelMappingTest, TruncatesTowardZero) {
+    setGeometry();
+    EXPECT_EQ(ProcModule::pixelColumn(GetParam().x), GetParam().column);
+    EXPECT_EQ(ProcModule::pixelRow(GetParam().y), GetParam().row);
+
+    // The same value as a drawn vertex.
+    setPoint(1, GetParam().x, GetParam().y);
+    ProcModule::punktanz = 1;
+    auto picture = recordingPicture();
+    ProcModule::punktezeichnen();
+    ASSERT_EQ(picture->recordedCalls().size(), 2u);
+    const std::string vertex = std::to_string(GetParam().column) + ", " + std::to_string(GetParam().row);
+    EXPECT_EQ(picture->recordedCalls()[1].rfind("DrawPolygon([" + vertex + ", " + vertex, 0), 0u)
+        << picture->recordedCalls()[1];
+}
+
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+INSTANTIATE_TEST_SUITE_P(Cases, PixelMappingTest,
+                         ::testing::Values(PixelCase{0, 0, 150, 149}, PixelCase{0.3, 2, 162, 69},
+                                           PixelCase{-3.8125, 0, -2, 149}, PixelCase{0, 3.8125, 150, -3},
+                                           PixelCase{-0.01, -0.01, 149, 149}, PixelCase{0.01, 0.01, 150, 148},
+                                           PixelCase{3.75, 3.75, 300, -1},
+                                           // Beyond the 64-bit range and NaN: a defined value.
+                                           PixelCase{kNaN, kNaN, 0, 0}, PixelCase{1e300, -1e300, kMax, kMax},
+                                           PixelCase{-1e300, 1e300, kMin, kMin},
+                                           PixelCase{kInf, kInf, kMax, kMin},
+                                           PixelCase{-kInf, -kInf, kMin, kMax}));
+
+TEST(TruncateToPixel, EdgesOfTheRange) {
+    EXPECT_EQ(ProcModule::truncateToPixel(-9223372036854775808.0), kMin);
+    EXPECT_EQ(ProcModule::truncateToPixel(9223372036854775808.0), kMax);
+    EXPECT_EQ(ProcModule::truncateToPixel(9223372036854774784.0), 9223372036854774784LL);
+    EXPECT_EQ(ProcModule::truncateToPixel(-2.5), -2);
+    EXPECT_EQ(ProcModule::truncateToPixel(149.6), 149);
+}
+
+TEST_F(ProcModuleTest, PointCountOutsideTheSlotsRaisesBeforeDrawing) {
+    setGeometry();
+    for (std::int64_t count : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{11}}) {
+        SCOPED_TRACE(count);
+        ProcModule::punktanz = count;
+        auto picture = recordingPicture();
+        EXPECT_THROW(ProcModule::punktezeichnen(), fw::OutOfBoundsException);
+        EXPECT_TRUE(picture->recordedCalls().empty());
+    }
+}
+
+TEST_F(ProcModuleTest, MissingPictureRaisesAfterTheVertexList) {
+    setGeometry();
+    ProcModule::punktanz = 9;
+    EXPECT_THROW(ProcModule::punktezeichnen(), fw::NilObjectException);
+}
+
+TEST_F(ProcModuleTest, RefreshBeforeTheOpeningFailsCleanly) {
+    // The opening never ran: no geometry, point count 0, no window needed to get this far.
+    EXPECT_THROW(ProcModule::transformieren(), fw::UnsupportedOperationException);
+    setGeometry();
+    EXPECT_THROW(ProcModule::transformieren(), fw::OutOfBoundsException);
+}
+
+TEST_F(ProcModuleTest, ListsStayEmptyWithNoPoints) {
+    auto w = window();
+    ProcModule::punktanz = 0;
+    ProcModule::wertezeigen();
+    EXPECT_EQ(w->LBquell()->RowCount(), 0);
+    EXPECT_EQ(w->LBziel()->RowCount(), 0);
+}
+
+} // namespace
