@@ -71,7 +71,9 @@ TEST_P(MenuTreeTest, ItemStandsInPlaceWithItsProperties) {
     EXPECT_TRUE(item->AutoEnabled());
     EXPECT_TRUE(item->Visible());
     EXPECT_EQ(item->ShortcutSet(), row.shortcut.has_value());
-    if (row.shortcut) EXPECT_EQ(item->Shortcut(), *row.shortcut);
+    if (row.shortcut) {
+        EXPECT_EQ(item->Shortcut(), *row.shortcut);
+    }
     EXPECT_EQ(bar->_Lookup(row.name), item);
 }
 
