@@ -14,7 +14,7 @@ namespace fw {
 // weakly: a delegate whose target is nil, or has gone, raises NilObjectException instead of calling.
 class Delegate : public Object {
     FW_OBJECT(Delegate, Object)
-public:
+  public:
     Delegate() = default;
 
     const std::string& Signature() const { return m_signature; }
@@ -27,8 +27,14 @@ public:
         return (*fn)(std::move(args)...);
     }
 
+    // Whether Invoke<R, Args...> would call it.
+    template <class R = void, class... Args> bool accepts() const {
+        return std::any_cast<std::function<R(Args...)>>(&m_invoker) != nullptr;
+    }
+
     template <class R, class... Args>
-    static Ref<Delegate> make(std::function<R(Args...)> invoker, std::string_view signature, std::int64_t flag) {
+    static Ref<Delegate> make(std::function<R(Args...)> invoker, std::string_view signature,
+                              std::int64_t flag) {
         auto d = fw::make<Delegate>();
         d->m_invoker = std::move(invoker);
         d->m_signature = std::string(signature);
@@ -36,7 +42,7 @@ public:
         return d;
     }
 
-private:
+  private:
     std::any m_invoker;
     std::string m_signature;
     std::int64_t m_flag = 0;
@@ -71,7 +77,10 @@ inline constexpr std::int64_t kEventListboxCellLostFocus = 20;
 class RectControl;
 // Attaches a delegate to a control's event: 15 "Action" (push button; the delegate takes
 // Ref<PushButton>), 20 "CellLostFocus" (list box; Ref<Listbox>, row, column as int64).
-// An event number the control does not raise gives UnsupportedOperationException.
-void RuntimeAddEventHandler(const Ref<RectControl>& control, std::int64_t eventNumber, const Ref<Delegate>& delegate);
+// An event number the control does not raise gives UnsupportedOperationException, a nil control or
+// delegate NilObjectException, a delegate of another signature IllegalCastException. A second
+// handler for the same event replaces the first.
+void RuntimeAddEventHandler(const Ref<RectControl>& control, std::int64_t eventNumber,
+                            const Ref<Delegate>& delegate);
 
 } // namespace fw

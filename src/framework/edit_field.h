@@ -1,30 +1,41 @@
 #pragma once
 
+#include "framework/color.h"
 #include "framework/rect_control.h"
 
+#include <optional>
 #include <string>
 
 namespace fw {
 
-// A one-line text field.
+// A one-line text field. Its font comes from RectControl's text style (TextFont, TextSize).
 class EditField : public RectControl {
     FW_OBJECT(EditField, RectControl)
-public:
+  public:
     EditField();
     ~EditField() override;
 
     std::string Text() const;
     void Text(const std::string& text);
-    void TextSize(float size); // pixels; 0: the default size
-    void Alignment(std::int64_t alignment);
+    void TextFont(const std::string& name) { FontName(name); }
+    void TextSize(float size) { FontSize(size); } // pixels; 0: the default size
+    void Alignment(std::int64_t alignment);       // 0 default, 1 left, 2 centre, 3 right
+    void TextColor(Color color);
+    void BackColor(Color color);
+    void ReadOnly(bool on);
+    void Password(bool on);
+    void LimitText(std::int64_t count); // 0: no limit
+    void Border(bool on);
 
-protected:
+  protected:
     QWidget* createWidget(QWidget* parent) override;
+    void updateLook() override;
 
-private:
+  private:
     std::string m_text;
-    float m_textSize = 0;
-    std::int64_t m_alignment = 0;
+    std::int64_t m_alignment = 0, m_limit = 0;
+    std::optional<Color> m_textColor, m_backColor;
+    bool m_readOnly = false, m_password = false, m_border = true;
 };
 
 } // namespace fw

@@ -5,25 +5,26 @@
 
 namespace fw {
 
-// Shows one picture, centred in its box. Supplied as a plug-in: its Image property goes through the
-// entry points "ImageWell.Image.Get" and "ImageWell.Image.Set", bound at start-up.
+// Shows one picture, centred in its box and scaled down to fit when it is larger. Supplied as a
+// plug-in: its Image property goes through the entry points "ImageWell.Image.Get" and
+// "ImageWell.Image.Set", bound at start-up.
 class ImageWell : public RectControl {
     FW_OBJECT(ImageWell, RectControl)
-public:
+  public:
     ImageWell();
     ~ImageWell() override;
 
     Ref<Picture> Image() const;
-    void Image(const Ref<Picture>& picture);
+    void Image(const Ref<Picture>& picture); // nil: the well is empty
 
     // Framework side: what the plug-in's entry points do.
     Ref<Picture> imageValue() const { return m_image; }
     void setImageValue(const Ref<Picture>& picture);
 
-protected:
+  protected:
     QWidget* createWidget(QWidget* parent) override;
 
-private:
+  private:
     Ref<Picture> m_image;
 };
 

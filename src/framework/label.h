@@ -3,34 +3,33 @@
 #include "framework/color.h"
 #include "framework/rect_control.h"
 
+#include <optional>
 #include <string>
 
 namespace fw {
 
-// A text; a carriage return in it starts a new line.
+// A text; a carriage return in it starts a new line. Its font comes from RectControl's text style.
 class Label : public RectControl {
     FW_OBJECT(Label, RectControl)
-public:
+  public:
     Label();
     ~Label() override;
 
-    std::string Text() const { return m_text; }
+    std::string Text() const;
     void Text(const std::string& text);
-    void Bold(bool on);
-    void FontSize(float size); // pixels; 0: the default size
     void TextAlignment(std::int64_t alignment); // 0 default, 1 left, 2 centre, 3 right
     void TextColor(Color color);
+    void Multiline(bool on); // long lines wrap
 
-protected:
+  protected:
     QWidget* createWidget(QWidget* parent) override;
-    void updateLook();
+    void updateLook() override;
 
-private:
+  private:
     std::string m_text;
-    bool m_bold = false;
-    float m_fontSize = 0;
     std::int64_t m_alignment = 0;
-    Color m_color{};
+    std::optional<Color> m_color; // none: the platform's text colour
+    bool m_multiline = false;
 };
 
 } // namespace fw

@@ -9,43 +9,56 @@
 
 namespace fw {
 
-// A list of rows and columns; cells of type 3 are edited in place. Leaving an edited cell raises
-// "CellLostFocus" (list box, row, column) after the editor has closed, with the cell holding the
-// edited text, so the handler may empty and refill the very list.
+// A list of rows and columns; cells of type 3 are edited in place, starting on a click or on
+// typing. "CellLostFocus" (list box, row, column) is raised once each time an in-place editor
+// closes (Tab, Return, Escape, a click elsewhere, the focus going to another widget), whether or
+// not the text changed. It comes after the editor has closed, from the event loop, with the cell
+// holding the edited text, so the handler may empty and refill the very list; an editor closed
+// because its row was removed raises nothing. Tab in an editor leaves the list.
 class Listbox : public RectControl {
     FW_OBJECT(Listbox, RectControl)
-public:
+  public:
     enum CellTypes : std::int64_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
 
     Listbox();
     ~Listbox() override;
 
     void DeleteAllRows();
-    // Adds a last row holding the texts in columns 0, 1, ...
+    // Adds a last row holding the texts in columns 0, 1, ...; texts past the last column are dropped.
     void AddRow(const std::vector<std::string>& texts);
     std::int64_t RowCount() const;
     std::int64_t ColumnCount() const;
-    void ColumnCount(std::int64_t count);
+    void ColumnCount(std::int64_t count); // 1 to 256, else OutOfBoundsException
 
     // Raise OutOfBoundsException for a cell outside the rows and columns.
     std::string Cell(std::int64_t row, std::int64_t column) const;
     void Cell(std::int64_t row, std::int64_t column, const std::string& text);
     std::int64_t CellTypeAt(std::int64_t row, std::int64_t column) const;
+    // A type outside CellTypes raises UnsupportedOperationException.
     void CellTypeAt(std::int64_t row, std::int64_t column, std::int64_t type);
 
-    // Comma-separated pixel widths, "30,30".
+    // Comma-separated pixel widths, "30,30" or "30, 30", from column 0 on; an entry that is no
+    // width leaves its column as it is.
     std::string ColumnWidths() const;
     void ColumnWidths(const std::string& widths);
     void HasHeader(bool on);
+    void DefaultRowHeight(std::int64_t pixels); // -1 (or 0): one line of the list's font
+    void HasBorder(bool on);
+    void HasHorizontalScrollbar(bool on);
+    void HasVerticalScrollbar(bool on);
 
     // Framework side: the event hook set by RuntimeAddEventHandler.
     std::function<void(std::int64_t row, std::int64_t column)> on_cell_lost_focus;
 
-protected:
+  protected:
     QWidget* createWidget(QWidget* parent) override;
+    void applyFont() override;
 
-private:
+  private:
     struct Impl;
+    void checkCell(std::int64_t row, std::int64_t column) const;
+    void applyColumnWidths();
+    void cellEditorClosed(std::int64_t row, std::int64_t column);
     std::unique_ptr<Impl> m_impl;
 };
 

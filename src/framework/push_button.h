@@ -10,23 +10,26 @@ namespace fw {
 // A button; a Default button is pressed by Return anywhere in its window.
 class PushButton : public RectControl {
     FW_OBJECT(PushButton, RectControl)
-public:
+  public:
     PushButton();
     ~PushButton() override;
 
-    std::string Caption() const { return m_caption; }
+    std::string Caption() const;
     void Caption(const std::string& caption);
-    bool Default() const { return m_default; }
+    bool Default() const;
     void Default(bool on);
-    void Push(); // as if the user clicked it
+    // As if the user clicked it: nothing when it is disabled. A failing handler is reported, as for
+    // a click, and does not pass to the caller.
+    void Push();
 
     // Framework side: the event hook set by RuntimeAddEventHandler.
     std::function<void()> on_action;
 
-protected:
+  protected:
     QWidget* createWidget(QWidget* parent) override;
 
-private:
+  private:
+    void runAction();
     std::string m_caption;
     bool m_default = false;
 };

@@ -14,10 +14,11 @@ class Window;
 
 // The base of every control: a rectangle in its window with a name, an index in a control set
 // and the properties every control table carries. Allocated by Window::__New without a widget;
-// Constructor() makes the Qt widget inside the window.
+// Constructor() makes the Qt widget inside the window. Before that the setters only keep their
+// values, and Constructor applies them.
 class RectControl : public Object {
     FW_OBJECT(RectControl, Object)
-public:
+  public:
     RectControl();
     ~RectControl() override;
 
@@ -26,47 +27,66 @@ public:
     // The window the control belongs to (nil once that window is gone).
     Ref<fw::Window> Window() const;
 
-    std::string Name() const { return m_name; }
+    std::string Name() const;
     void Name(const std::string& name);
-    std::int64_t Index() const { return m_index; }
+    std::int64_t Index() const;
     void Index(std::int64_t index);
     // Name of the group box that holds this control; empty: the window itself.
-    std::string InitialParent() const { return m_initialParent; }
+    std::string InitialParent() const;
     void InitialParent(const std::string& parent);
 
     // Geometry in window coordinates, also inside a group box.
-    std::int64_t Left() const { return m_left; }
+    std::int64_t Left() const;
     void Left(std::int64_t v);
-    std::int64_t Top() const { return m_top; }
+    std::int64_t Top() const;
     void Top(std::int64_t v);
-    std::int64_t Width() const { return m_width; }
+    std::int64_t Width() const;
     void Width(std::int64_t v);
-    std::int64_t Height() const { return m_height; }
+    std::int64_t Height() const;
     void Height(std::int64_t v);
 
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const;
     void Enabled(bool v);
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
     void Visible(bool v);
-    std::int64_t TabIndex() const { return m_tabIndex; }
+    std::int64_t TabIndex() const;
     void TabIndex(std::int64_t v);
+    std::string Tooltip() const;
+    void Tooltip(const std::string& text);
+
+    // The text style of the controls that show text; a class registers the names its tables use.
+    // Font "System" (or empty) is the platform's UI font, size 0 its default size, sizes in pixels.
+    void Bold(bool on);
+    void Italic(bool on);
+    void Underline(bool on);
+    void FontName(const std::string& name);
+    void FontSize(float pixels);
 
     // Framework side.
     QWidget* widget() const;
     void attachToWindow(const Ref<fw::Window>& window);
 
-protected:
-    // Makes the control's Qt widget; called by Constructor() with the window's content widget.
+  protected:
+    // Makes the control's Qt widget; called by Constructor(), which then calls updateLook().
     virtual QWidget* createWidget(QWidget* parent) = 0;
+    // Shows the class's own values on the widget, if there is one.
+    virtual void updateLook() {}
+    // Puts the widget into its window or group box at its table position.
     void applyGeometry();
+    virtual void applyFont();
 
-private:
+  private:
+    friend class fw::Window;
+    void placeChildren();
+
     std::weak_ptr<fw::Window> m_window;
     struct Handle;
     std::unique_ptr<Handle> m_handle;
-    std::string m_name, m_initialParent;
+    std::string m_name, m_initialParent, m_tooltip, m_fontName = "System";
     std::int64_t m_index = 0, m_left = 0, m_top = 0, m_width = 0, m_height = 0, m_tabIndex = 0;
-    bool m_enabled = true, m_visible = true;
+    float m_fontSize = 0;
+    bool m_enabled = true, m_visible = true, m_bold = false, m_italic = false, m_underline = false;
+    bool m_placing = false;
 };
 
 } // namespace fw

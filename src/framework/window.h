@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/color.h"
 #include "framework/object.h"
 #include "framework/rect_control.h"
 
@@ -7,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class QWidget;
@@ -19,16 +21,17 @@ class MenuBar;
 // window per class, found by class name from the start of its construction until it has closed.
 class Window : public Object {
     FW_OBJECT(Window, Object)
-public:
+  public:
     Window();
     ~Window() override;
 
     // Registers the window under its class name, raises "Layout", then "CreateControls", then
-    // "Open", and shows the window if its layout says Visible.
+    // "Open", and shows the window if its layout says Visible. If a step raises, the window leaves
+    // the register, stays hidden and the exception passes on.
     void Constructor();
 
-    void Show();  // not modal: returns at once
-    void Close(); // closes the window; the framework lets it go
+    void Show();  // not modal: returns at once; a closed window raises NilObjectException
+    void Close(); // closes the window; the framework lets it go. Closing a closed window does nothing.
     bool isOpen() const;
 
     Ref<fw::MenuBar> MenuBar() const;
@@ -40,38 +43,61 @@ public:
         control->attachToWindow(self<Window>());
         return control;
     }
+    // Several controls may share one name with different indexes (a control set).
     void _AddControl(std::string_view name, const Ref<RectControl>& control);
-    // Nil when no control bears the name (or the name and index).
+    // The first control registered under the name (and with the index); nil when none bears it.
     Ref<RectControl> _ControlByName(std::string_view name) const;
     Ref<RectControl> _ControlByNameIndex(std::string_view name, std::int64_t index) const;
     std::int64_t ControlCount() const;
-    Ref<RectControl> Control(std::int64_t index) const;
+    Ref<RectControl> Control(std::int64_t index) const; // OutOfBoundsException outside 0..ControlCount-1
 
-    // Properties of the window table.
+    // Properties of the window table. Width and Height are the content area's, without a menu bar.
     std::string Title() const;
     void Title(const std::string& title);
     std::int64_t Width() const;
     void Width(std::int64_t v);
     std::int64_t Height() const;
     void Height(std::int64_t v);
+    void MinimumWidth(std::int64_t v);
+    void MinimumHeight(std::int64_t v);
+    void MaximumWidth(std::int64_t v);
+    void MaximumHeight(std::int64_t v);
+    bool Resizeable() const;
+    void Resizeable(bool on);
+    void HasCloseButton(bool on);
+    void HasMaximizeButton(bool on);
+    void HasMinimizeButton(bool on);
+    bool Visible() const;
+    void Visible(bool on);
+    void HasBackgroundColor(bool on);
+    void BackgroundColor(Color color);
 
-    // Framework side: the top-level widget and the widget that holds the controls.
+    // Framework side: the top-level widget, the widget that holds the controls (both null once
+    // the window has closed), and the registered controls with their names.
     QWidget* widget() const;
     QWidget* contentWidget() const;
+    std::vector<std::pair<std::string, Ref<RectControl>>> registeredControls() const;
 
-protected:
+  protected:
     // The construction events; a class that implements one overrides it (and declares it with
     // PropertyRegistrar::handles so that introspection finds it).
     virtual void Layout() {}
     virtual void CreateControls() {}
     virtual void Event_Open() {}
 
-private:
+  private:
     struct Impl;
+    void ensureWidgets() const;
+    void applyFlags() const;
+    void applySize() const;
+    void applyBackground() const;
+    void installMenuBar() const;
+    void markClosed();
+    bool pressDefaultButton();
     std::unique_ptr<Impl> m_impl;
 };
 
-// The open window of the class of that name, or nil.
+// The open window of the class of that name (the newest, if several are open), or nil.
 Ref<Window> _GetImplicitWindow(std::string_view className);
 
 // The implicit-instance rule: the open window of class T, or a new one built and constructed.

@@ -1,0 +1,89 @@
+#include "framework/label.h"
+
+#include "framework/ui_thread.h"
+#include "framework/widgets_support.h"
+
+#include <QLabel>
+
+namespace fw {
+
+namespace {
+// Lines are separated by carriage returns (or CR LF) in the program's texts.
+QString withLineBreaks(const std::string& text) {
+    QString result = detail::qtText(text);
+    result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return result;
+}
+} // namespace
+
+FW_DEFINE_CLASS(Label, "Label", [](auto& p) {
+    p.string("Text", &Label::Text)
+        .enumeration("TextAlignment", &Label::TextAlignment)
+        .color("TextColor", &Label::TextColor)
+        .boolean("Multiline", &Label::Multiline)
+        .boolean("Bold", &Label::Bold)
+        .boolean("Italic", &Label::Italic)
+        .boolean("Underline", &Label::Underline)
+        .string("FontName", &Label::FontName)
+        .single("FontSize", &Label::FontSize)
+        .stored("FontUnit", PropertyType::FontUnit)
+        .stored("DataField", PropertyType::String)
+        .stored("DataSource", PropertyType::String)
+        .stored("Selectable", PropertyType::Boolean);
+})
+
+Label::Label() = default;
+Label::~Label() = default;
+
+QWidget* Label::createWidget(QWidget* parent) {
+    auto* label = new QLabel(parent);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+std::string Label::Text() const {
+    _UITrap();
+    return m_text;
+}
+
+void Label::Text(const std::string& text) {
+    _UITrap();
+    m_text = text;
+    updateLook();
+}
+
+void Label::TextAlignment(std::int64_t alignment) {
+    _UITrap();
+    m_alignment = alignment;
+    updateLook();
+}
+
+void Label::TextColor(Color color) {
+    _UITrap();
+    m_color = color;
+    updateLook();
+}
+
+void Label::Multiline(bool on) {
+    _UITrap();
+    m_multiline = on;
+    updateLook();
+}
+
+void Label::updateLook() {
+    auto* label = qobject_cast<QLabel*>(widget());
+    if (!label) return;
+    label->setText(withLineBreaks(m_text));
+    label->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignTop);
+    label->setWordWrap(m_multiline);
+    if (m_color) {
+        // Active and inactive only: a disabled label keeps the platform's greyed look.
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Active, QPalette::WindowText, detail::qtColor(*m_color));
+        palette.setColor(QPalette::Inactive, QPalette::WindowText, detail::qtColor(*m_color));
+        label->setPalette(palette);
+    }
+}
+
+} // namespace fw

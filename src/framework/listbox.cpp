@@ -1,0 +1,299 @@
+#include "framework/listbox.h"
+
+#include "framework/dispatch.h"
+#include "framework/ui_thread.h"
+#include "framework/widgets_list_view.h"
+#include "framework/widgets_support.h"
+
+#include <QHeaderView>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTimer>
+
+#include <charconv>
+#include <optional>
+#include <string_view>
+
+namespace fw {
+
+namespace {
+
+constexpr int kCellTypeRole = Qt::UserRole + 1;
+
+// "30,30" or "30, 30": one entry per column; an entry that is no width gives nullopt.
+std::vector<std::optional<int>> parseColumnWidths(std::string_view text) {
+    std::vector<std::optional<int>> widths;
+    if (text.empty()) return widths;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        std::string_view entry =
+            text.substr(start, comma == std::string_view::npos ? text.npos : comma - start);
+        while (!entry.empty() && entry.front() == ' ')
+            entry.remove_prefix(1);
+        while (!entry.empty() && entry.back() == ' ')
+            entry.remove_suffix(1);
+        int width = 0;
+        auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), width);
+        const bool valid =
+            !entry.empty() && error == std::errc() && end == entry.data() + entry.size() && width >= 0;
+        widths.push_back(valid ? std::optional<int>(std::min(width, 100'000)) : std::nullopt);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return widths;
+}
+
+QStandardItem* newCell(const std::string& text) {
+    auto* item = new QStandardItem(detail::qtText(text));
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+    return item;
+}
+
+} // namespace
+
+struct Listbox::Impl {
+    std::unique_ptr<QStandardItemModel> model;
+    QPointer<detail::ListTableView> view;
+    std::int64_t columnCount = 2, rowHeight = -1;
+    std::string columnWidths;
+    bool hasHeader = false, hasBorder = true, horizontalScrollbar = false, verticalScrollbar = true;
+
+    // Made on first use, on the user-interface thread.
+    QStandardItemModel& cells() {
+        if (!model) model = std::make_unique<QStandardItemModel>(0, int(columnCount));
+        return *model;
+    }
+    // Every cell has an item, so that no cell is editable unless its type says so.
+    QStandardItem& cell(int row, int column) {
+        QStandardItem* item = cells().item(row, column);
+        if (!item) {
+            item = newCell({});
+            cells().setItem(row, column, item);
+        }
+        return *item;
+    }
+};
+
+FW_DEFINE_CLASS(Listbox, "Listbox", [](auto& p) {
+    p.integer("ColumnCount", &Listbox::ColumnCount)
+        .string("ColumnWidths", &Listbox::ColumnWidths)
+        .boolean("HasHeader", &Listbox::HasHeader)
+        .integer("DefaultRowHeight", &Listbox::DefaultRowHeight)
+        .boolean("HasBorder", &Listbox::HasBorder)
+        .boolean("HasHorizontalScrollbar", &Listbox::HasHorizontalScrollbar)
+        .boolean("HasVerticalScrollbar", &Listbox::HasVerticalScrollbar)
+        .boolean("Bold", &Listbox::Bold)
+        .boolean("Italic", &Listbox::Italic)
+        .boolean("Underline", &Listbox::Underline)
+        .string("FontName", &Listbox::FontName)
+        .single("FontSize", &Listbox::FontSize)
+        .stored("FontUnit", PropertyType::FontUnit)
+        .stored("DataField", PropertyType::String)
+        .stored("DataSource", PropertyType::String)
+        .stored("DropIndicatorVisible", PropertyType::Boolean)
+        .stored("HeadingIndex", PropertyType::Integer)
+        .stored("InitialValue", PropertyType::String)
+        .stored("RequiresSelection", PropertyType::Boolean)
+        .stored("_ScrollOffset", PropertyType::Integer)
+        .stored("_ScrollWidth", PropertyType::Integer)
+        .stored("GridLinesHorizontalStyle", PropertyType::Enumeration)
+        .stored("GridLinesVerticalStyle", PropertyType::Enumeration)
+        .stored("AllowFocusRing", PropertyType::Boolean)
+        .stored("AllowAutoHideScrollbars", PropertyType::Boolean)
+        .stored("AllowResizableColumns", PropertyType::Boolean)
+        .stored("AllowRowDragging", PropertyType::Boolean)
+        .stored("AllowRowReordering", PropertyType::Boolean)
+        .stored("AllowExpandableRows", PropertyType::Boolean)
+        .stored("RowSelectionType", PropertyType::Enumeration);
+})
+
+Listbox::Listbox()
+    : m_impl(std::make_unique<Impl>()) {}
+
+Listbox::~Listbox() = default;
+
+QWidget* Listbox::createWidget(QWidget* parent) {
+    auto* view = new detail::ListTableView(parent);
+    m_impl->view = view;
+    view->setModel(&m_impl->cells());
+    auto* delegate = new detail::CellDelegate(view);
+    std::weak_ptr<Object> weak = weak_from_this();
+    delegate->onEditorClosed = [weak, view](const QPersistentModelIndex& cell) {
+        // Deferred: the view is still closing the editor, and the handler may rebuild the list.
+        QTimer::singleShot(0, view, [weak, cell] {
+            auto self = weak.lock();
+            if (self && cell.isValid())
+                static_cast<Listbox&>(*self).cellEditorClosed(cell.row(), cell.column());
+        });
+    };
+    view->setItemDelegate(delegate);
+
+    view->verticalHeader()->hide();
+    view->horizontalHeader()->setVisible(m_impl->hasHeader);
+    view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->horizontalHeader()->setStretchLastSection(false);
+    view->horizontalHeader()->setMinimumSectionSize(0); // "30,30" means 30, whatever the style's minimum
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->setShowGrid(false);
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideRight);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A click on an editable cell starts editing too (ListTableView); focus alone opens no editor.
+    view->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::AnyKeyPressed |
+                          QAbstractItemView::EditKeyPressed);
+    view->setTabKeyNavigation(false);
+    DefaultRowHeight(m_impl->rowHeight);
+    HasBorder(m_impl->hasBorder);
+    HasHorizontalScrollbar(m_impl->horizontalScrollbar);
+    HasVerticalScrollbar(m_impl->verticalScrollbar);
+    applyColumnWidths();
+    return view;
+}
+
+void Listbox::cellEditorClosed(std::int64_t row, std::int64_t column) {
+    auto handler = on_cell_lost_focus; // the handler may replace the hook
+    if (!handler) return;
+    dispatchGuarded([&] { handler(row, column); });
+}
+
+void Listbox::DeleteAllRows() {
+    _UITrap();
+    auto& cells = m_impl->cells();
+    cells.removeRows(0, cells.rowCount());
+}
+
+void Listbox::AddRow(const std::vector<std::string>& texts) {
+    _UITrap();
+    QList<QStandardItem*> row;
+    for (std::int64_t column = 0; column < m_impl->columnCount; ++column)
+        row.append(newCell(std::size_t(column) < texts.size() ? texts[std::size_t(column)] : std::string()));
+    m_impl->cells().appendRow(row);
+}
+
+std::int64_t Listbox::RowCount() const {
+    _UITrap();
+    return m_impl->cells().rowCount();
+}
+
+std::int64_t Listbox::ColumnCount() const {
+    _UITrap();
+    return m_impl->columnCount;
+}
+
+void Listbox::ColumnCount(std::int64_t count) {
+    _UITrap();
+    if (count < 1 || count > 256)
+        throw OutOfBoundsException("a list has 1 to 256 columns, not " + std::to_string(count));
+    m_impl->columnCount = count;
+    auto& cells = m_impl->cells();
+    const int oldCount = cells.columnCount();
+    cells.setColumnCount(int(count));
+    for (int row = 0; row < cells.rowCount(); ++row)
+        for (int column = oldCount; column < int(count); ++column)
+            m_impl->cell(row, column);
+    applyColumnWidths();
+}
+
+void Listbox::checkCell(std::int64_t row, std::int64_t column) const {
+    const std::int64_t rows = m_impl->cells().rowCount();
+    if (row < 0 || row >= rows || column < 0 || column >= m_impl->columnCount)
+        throw OutOfBoundsException("cell (" + std::to_string(row) + ", " + std::to_string(column) +
+                                   ") is outside the list's " + std::to_string(rows) + " rows and " +
+                                   std::to_string(m_impl->columnCount) + " columns");
+}
+
+std::string Listbox::Cell(std::int64_t row, std::int64_t column) const {
+    _UITrap();
+    checkCell(row, column);
+    return detail::stdText(m_impl->cell(int(row), int(column)).text());
+}
+
+void Listbox::Cell(std::int64_t row, std::int64_t column, const std::string& text) {
+    _UITrap();
+    checkCell(row, column);
+    m_impl->cell(int(row), int(column)).setText(detail::qtText(text));
+}
+
+std::int64_t Listbox::CellTypeAt(std::int64_t row, std::int64_t column) const {
+    _UITrap();
+    checkCell(row, column);
+    return m_impl->cell(int(row), int(column)).data(kCellTypeRole).toLongLong();
+}
+
+void Listbox::CellTypeAt(std::int64_t row, std::int64_t column, std::int64_t type) {
+    _UITrap();
+    checkCell(row, column);
+    if (type < TypeDefault || type > TypeEditable)
+        throw UnsupportedOperationException("there is no cell type " + std::to_string(type));
+    QStandardItem& item = m_impl->cell(int(row), int(column));
+    item.setData(QVariant::fromValue<qlonglong>(type), kCellTypeRole);
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+    if (type == TypeEditable) flags |= Qt::ItemIsEditable;
+    item.setFlags(flags);
+}
+
+std::string Listbox::ColumnWidths() const {
+    _UITrap();
+    return m_impl->columnWidths;
+}
+
+void Listbox::ColumnWidths(const std::string& widths) {
+    _UITrap();
+    m_impl->columnWidths = widths;
+    applyColumnWidths();
+}
+
+void Listbox::applyColumnWidths() {
+    auto* view = m_impl->view.data();
+    if (!view) return;
+    const auto widths = parseColumnWidths(m_impl->columnWidths);
+    for (std::size_t column = 0; column < widths.size() && std::int64_t(column) < m_impl->columnCount;
+         ++column)
+        if (widths[column]) view->setColumnWidth(int(column), *widths[column]);
+}
+
+void Listbox::HasHeader(bool on) {
+    _UITrap();
+    m_impl->hasHeader = on;
+    if (auto* view = m_impl->view.data()) view->horizontalHeader()->setVisible(on);
+}
+
+void Listbox::DefaultRowHeight(std::int64_t pixels) {
+    _UITrap();
+    m_impl->rowHeight = pixels;
+    auto* view = m_impl->view.data();
+    if (!view) return;
+    // The standard row is one line of the list's font, so that the rows line up with the lines of a
+    // multi-line label beside the list (row numbers), as the platform's font spaces them.
+    const int height = pixels > 0 ? detail::pixels(pixels, 1, 1000) : view->fontMetrics().lineSpacing();
+    view->verticalHeader()->setMinimumSectionSize(height);
+    view->verticalHeader()->setDefaultSectionSize(height);
+}
+
+void Listbox::applyFont() {
+    RectControl::applyFont();
+    if (m_impl->view) DefaultRowHeight(m_impl->rowHeight);
+}
+
+void Listbox::HasBorder(bool on) {
+    _UITrap();
+    m_impl->hasBorder = on;
+    if (auto* view = m_impl->view.data()) view->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+void Listbox::HasHorizontalScrollbar(bool on) {
+    _UITrap();
+    m_impl->horizontalScrollbar = on;
+    if (auto* view = m_impl->view.data())
+        view->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+void Listbox::HasVerticalScrollbar(bool on) {
+    _UITrap();
+    m_impl->verticalScrollbar = on;
+    if (auto* view = m_impl->view.data())
+        view->setVerticalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+} // namespace fw

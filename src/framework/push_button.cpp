@@ -1,0 +1,73 @@
+#include "framework/push_button.h"
+
+#include "framework/dispatch.h"
+#include "framework/ui_thread.h"
+#include "framework/widgets_support.h"
+
+#include <QPushButton>
+
+namespace fw {
+
+FW_DEFINE_CLASS(PushButton, "PushButton", [](auto& p) {
+    p.string("Caption", &PushButton::Caption)
+        .boolean("Default", &PushButton::Default)
+        .boolean("Bold", &PushButton::Bold)
+        .boolean("Italic", &PushButton::Italic)
+        .boolean("Underline", &PushButton::Underline)
+        .string("FontName", &PushButton::FontName)
+        .single("FontSize", &PushButton::FontSize)
+        .stored("FontUnit", PropertyType::FontUnit)
+        .stored("Cancel", PropertyType::Boolean)
+        .stored("MacButtonStyle", PropertyType::Enumeration);
+})
+
+PushButton::PushButton() = default;
+PushButton::~PushButton() = default;
+
+QWidget* PushButton::createWidget(QWidget* parent) {
+    auto* button = new QPushButton(detail::qtText(m_caption), parent);
+    button->setDefault(m_default);
+    std::weak_ptr<Object> weak = weak_from_this();
+    QObject::connect(button, &QPushButton::clicked, button, [weak] {
+        if (auto self = weak.lock()) static_cast<PushButton&>(*self).runAction();
+    });
+    return button;
+}
+
+void PushButton::runAction() {
+    auto handler = on_action; // the handler may replace the hook
+    if (handler) dispatchGuarded(handler);
+}
+
+std::string PushButton::Caption() const {
+    _UITrap();
+    return m_caption;
+}
+
+void PushButton::Caption(const std::string& caption) {
+    _UITrap();
+    m_caption = caption;
+    if (auto* button = qobject_cast<QPushButton*>(widget())) button->setText(detail::qtText(caption));
+}
+
+bool PushButton::Default() const {
+    _UITrap();
+    return m_default;
+}
+
+void PushButton::Default(bool on) {
+    _UITrap();
+    m_default = on;
+    if (auto* button = qobject_cast<QPushButton*>(widget())) button->setDefault(on);
+}
+
+void PushButton::Push() {
+    _UITrap();
+    if (!Enabled()) return;
+    if (auto* button = qobject_cast<QPushButton*>(widget()))
+        button->click();
+    else
+        runAction();
+}
+
+} // namespace fw

@@ -1,0 +1,283 @@
+#include "framework/rect_control.h"
+
+#include "framework/group_box.h"
+#include "framework/ui_thread.h"
+#include "framework/widgets_support.h"
+#include "framework/window.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QWidget>
+
+#include <cmath>
+#include <set>
+
+namespace fw {
+
+struct RectControl::Handle {
+    QPointer<QWidget> widget;
+};
+
+FW_DEFINE_CLASS(RectControl, "RectControl", [](auto& p) {
+    p.string("Name", &RectControl::Name)
+        .integer("Index", &RectControl::Index)
+        .string("InitialParent", &RectControl::InitialParent)
+        .integer("Left", &RectControl::Left)
+        .integer("Top", &RectControl::Top)
+        .integer("Width", &RectControl::Width)
+        .integer("Height", &RectControl::Height)
+        .boolean("Enabled", &RectControl::Enabled)
+        .boolean("Visible", &RectControl::Visible)
+        .integer("TabIndex", &RectControl::TabIndex)
+        .string("Tooltip", &RectControl::Tooltip)
+        .stored("TabPanelIndex", PropertyType::Integer)
+        .stored("TabStop", PropertyType::Boolean)
+        .stored("LockLeft", PropertyType::Boolean)
+        .stored("LockTop", PropertyType::Boolean)
+        .stored("LockRight", PropertyType::Boolean)
+        .stored("LockBottom", PropertyType::Boolean)
+        .stored("Transparent", PropertyType::Boolean)
+        .stored("AllowAutoDeactivate", PropertyType::Boolean);
+})
+
+RectControl::RectControl()
+    : m_handle(std::make_unique<Handle>()) {}
+
+RectControl::~RectControl() {
+    // Deferred: the widget may be delivering the event that let the control go.
+    if (m_handle->widget && QCoreApplication::instance()) m_handle->widget->deleteLater();
+}
+
+void RectControl::Constructor() {
+    _UITrap();
+    if (m_handle->widget) return;
+    auto window = m_window.lock();
+    QWidget* content = window ? window->contentWidget() : nullptr;
+    if (!content) throw NilObjectException("the control has no open window to lie in");
+    QWidget* widget = createWidget(content);
+    m_handle->widget = widget;
+    widget->setEnabled(m_enabled);
+    widget->setToolTip(detail::qtText(m_tooltip));
+    applyFont();
+    applyGeometry();
+    updateLook();
+    widget->setVisible(m_visible);
+}
+
+Ref<fw::Window> RectControl::Window() const {
+    _UITrap();
+    return Ref<fw::Window>(m_window.lock());
+}
+
+std::string RectControl::Name() const {
+    _UITrap();
+    return m_name;
+}
+
+void RectControl::Name(const std::string& name) {
+    _UITrap();
+    m_name = name;
+    applyGeometry();
+}
+
+std::int64_t RectControl::Index() const {
+    _UITrap();
+    return m_index;
+}
+
+void RectControl::Index(std::int64_t index) {
+    _UITrap();
+    m_index = index;
+}
+
+std::string RectControl::InitialParent() const {
+    _UITrap();
+    return m_initialParent;
+}
+
+void RectControl::InitialParent(const std::string& parent) {
+    _UITrap();
+    m_initialParent = parent;
+    applyGeometry();
+}
+
+std::int64_t RectControl::Left() const {
+    _UITrap();
+    return m_left;
+}
+
+void RectControl::Left(std::int64_t v) {
+    _UITrap();
+    m_left = v;
+    applyGeometry();
+}
+
+std::int64_t RectControl::Top() const {
+    _UITrap();
+    return m_top;
+}
+
+void RectControl::Top(std::int64_t v) {
+    _UITrap();
+    m_top = v;
+    applyGeometry();
+}
+
+std::int64_t RectControl::Width() const {
+    _UITrap();
+    return m_width;
+}
+
+void RectControl::Width(std::int64_t v) {
+    _UITrap();
+    m_width = v;
+    applyGeometry();
+}
+
+std::int64_t RectControl::Height() const {
+    _UITrap();
+    return m_height;
+}
+
+void RectControl::Height(std::int64_t v) {
+    _UITrap();
+    m_height = v;
+    applyGeometry();
+}
+
+bool RectControl::Enabled() const {
+    _UITrap();
+    return m_enabled;
+}
+
+void RectControl::Enabled(bool v) {
+    _UITrap();
+    m_enabled = v;
+    if (auto* w = widget()) w->setEnabled(v);
+}
+
+bool RectControl::Visible() const {
+    _UITrap();
+    return m_visible;
+}
+
+void RectControl::Visible(bool v) {
+    _UITrap();
+    m_visible = v;
+    if (auto* w = widget()) w->setVisible(v);
+}
+
+std::int64_t RectControl::TabIndex() const {
+    _UITrap();
+    return m_tabIndex;
+}
+
+void RectControl::TabIndex(std::int64_t v) {
+    _UITrap();
+    m_tabIndex = v;
+}
+
+std::string RectControl::Tooltip() const {
+    _UITrap();
+    return m_tooltip;
+}
+
+void RectControl::Tooltip(const std::string& text) {
+    _UITrap();
+    m_tooltip = text;
+    if (auto* w = widget()) w->setToolTip(detail::qtText(text));
+}
+
+void RectControl::Bold(bool on) {
+    _UITrap();
+    m_bold = on;
+    applyFont();
+}
+
+void RectControl::Italic(bool on) {
+    _UITrap();
+    m_italic = on;
+    applyFont();
+}
+
+void RectControl::Underline(bool on) {
+    _UITrap();
+    m_underline = on;
+    applyFont();
+}
+
+void RectControl::FontName(const std::string& name) {
+    _UITrap();
+    m_fontName = name;
+    applyFont();
+}
+
+void RectControl::FontSize(float pixels) {
+    _UITrap();
+    m_fontSize = pixels;
+    applyFont();
+}
+
+void RectControl::applyFont() {
+    QWidget* w = widget();
+    if (!w) return;
+    // Only what differs from the default is set, so the rest follows the parent and the platform.
+    QFont font;
+    if (!m_fontName.empty() && m_fontName != "System") font.setFamily(detail::qtText(m_fontName));
+    if (m_fontSize >= 1) font.setPixelSize(int(std::lround(std::min(m_fontSize, 1000.0f))));
+    if (m_bold) font.setBold(true);
+    if (m_italic) font.setItalic(true);
+    if (m_underline) font.setUnderline(true);
+    w->setFont(font);
+}
+
+QWidget* RectControl::widget() const {
+    return m_handle->widget;
+}
+
+void RectControl::attachToWindow(const Ref<fw::Window>& window) {
+    m_window = window.shared();
+}
+
+void RectControl::applyGeometry() {
+    QWidget* w = widget();
+    if (!w || m_placing) return;
+    m_placing = true;
+    auto window = m_window.lock();
+    QWidget* parent = window ? window->contentWidget() : w->parentWidget();
+    QPoint origin;
+    if (window && !m_initialParent.empty()) {
+        const Ref<GroupBox> box = window->_ControlByName(m_initialParent).tryAs<GroupBox>();
+        QWidget* boxWidget = box ? box->widget() : nullptr;
+        // A parent chain that loops back to this control falls back to the window.
+        if (boxWidget && boxWidget != w && !w->isAncestorOf(boxWidget)) {
+            const RectControl& boxControl = *box;
+            parent = boxWidget;
+            origin = QPoint(detail::pixels(boxControl.m_left), detail::pixels(boxControl.m_top));
+        }
+    }
+    if (parent && parent != w->parentWidget()) {
+        w->setParent(parent);
+        w->setVisible(m_visible); // reparenting hides a widget
+    }
+    w->setGeometry(detail::pixels(m_left) - origin.x(), detail::pixels(m_top) - origin.y(),
+                   detail::pixels(m_width, 0, QWIDGETSIZE_MAX), detail::pixels(m_height, 0, QWIDGETSIZE_MAX));
+    if (dynamic_cast<GroupBox*>(this)) placeChildren();
+    m_placing = false;
+}
+
+void RectControl::placeChildren() {
+    auto window = m_window.lock();
+    if (!window) return;
+    const auto controls = window->registeredControls();
+    std::set<std::string> names;
+    if (!m_name.empty()) names.insert(m_name);
+    for (const auto& [name, control] : controls)
+        if (control.ptr() == this) names.insert(name);
+    for (const auto& [name, control] : controls) {
+        const std::string& parent = control->m_initialParent;
+        if (control.ptr() != this && !parent.empty() && names.count(parent)) control->applyGeometry();
+    }
+}
+
+} // namespace fw

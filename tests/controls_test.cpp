@@ -1,0 +1,323 @@
+#include "framework/canvas.h"
+#include "framework/edit_field.h"
+#include "framework/group_box.h"
+#include "framework/image_well.h"
+#include "framework/label.h"
+#include "framework/layout_table.h"
+#include "framework/listbox.h"
+#include "framework/picture.h"
+#include "framework/push_button.h"
+#include "framework/static_text.h"
+#include "framework/window.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+using namespace fw;
+
+namespace {
+
+class ControlsWindow : public Window {
+    FW_OBJECT(ControlsWindow, Window)
+};
+FW_DEFINE_CLASS(ControlsWindow, "ControlsWindow", FW_NO_PROPERTIES)
+
+class ControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        window = RuntimeNewObject<ControlsWindow>();
+        window->Constructor();
+    }
+    void TearDown() override {
+        window->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // The steps a window's CreateControls takes for one control.
+    template <class T> Ref<T> add(const std::string& name, std::initializer_list<LayoutItem> items) {
+        auto control = window->__New<T>();
+        control->Constructor();
+        window->_AddControl(name, control);
+        _SetProperties(*window->_ControlByName(name), LayoutTable(items));
+        return control;
+    }
+    QPoint windowPosition(const Ref<RectControl>& control) const {
+        return control->widget()->mapTo(window->contentWidget(), QPoint(0, 0));
+    }
+    static QImage grab(const Ref<RectControl>& control) { return control->widget()->grab().toImage(); }
+    static Ref<Picture> picture(int width, int height, QColor colour) {
+        auto picture = make<Picture>();
+        picture->Constructor(width, height, 32);
+        picture->image().fill(colour);
+        return picture;
+    }
+
+    Ref<ControlsWindow> window;
+};
+
+// Every item that the tables of a class carry, in the tables' order.
+struct ClassItems {
+    const char* className;
+    const char* items;
+    friend void PrintTo(const ClassItems& c, std::ostream* os) { *os << c.className; }
+};
+
+const ClassItems kClassItems[] = {
+    {"Window",
+     "Width Height MinimumWidth MinimumHeight MaximumWidth MaximumHeight Type Title HasCloseButton "
+     "HasMaximizeButton HasMinimizeButton HasFullScreenButton Resizeable Composite MacProcID FullScreen "
+     "DefaultLocation Visible HasBackgroundColor BackgroundColor MenuBarVisible LiveResize"},
+    {"GroupBox",
+     "Bold Caption Enabled Height Index InitialParent Italic Left LockBottom LockLeft LockRight LockTop "
+     "Name TabIndex TabPanelIndex TabStop Top Transparent Underline Visible Width AllowAutoDeactivate "
+     "Tooltip FontName FontSize FontUnit"},
+    {"Listbox",
+     "Bold ColumnCount ColumnWidths DataField DataSource DefaultRowHeight DropIndicatorVisible Enabled "
+     "FontUnit "
+     "HasBorder HeadingIndex Height Index InitialParent InitialValue Italic Left LockBottom LockLeft "
+     "LockRight "
+     "LockTop Name RequiresSelection TabIndex TabPanelIndex TabStop Top Transparent Underline Visible Width "
+     "_ScrollOffset _ScrollWidth AllowAutoDeactivate GridLinesHorizontalStyle GridLinesVerticalStyle "
+     "HasHeader "
+     "Tooltip HasHorizontalScrollbar HasVerticalScrollbar AllowFocusRing FontName FontSize "
+     "AllowAutoHideScrollbars "
+     "AllowResizableColumns AllowRowDragging AllowRowReordering AllowExpandableRows RowSelectionType"},
+    {"StaticText",
+     "Bold DataField DataSource Enabled Height Index InitialParent Italic Left LockBottom LockLeft "
+     "LockRight LockTop Multiline Name Selectable TabIndex TabPanelIndex Text TextColor Top "
+     "Transparent Underline Visible Width TabStop"},
+    {"EditField",
+     "AcceptTabs Alignment BackColor Bold Border DataField DataSource Enabled Format Height Index "
+     "InitialParent "
+     "Italic Left LimitText LockBottom LockLeft LockRight LockTop Mask Multiline Name Password ReadOnly "
+     "ScrollbarHorizontal ScrollbarVertical Styled TabIndex TabPanelIndex TabStop Text TextColor TextFont "
+     "TextSize "
+     "Top Transparent Underline UseFocusRing Visible Width"},
+    {"PushButton",
+     "Bold Cancel Caption Default Enabled Height Index InitialParent Italic Left LockBottom LockLeft "
+     "LockRight LockTop Name TabIndex TabPanelIndex TabStop Top Transparent Underline Visible Width "
+     "AllowAutoDeactivate MacButtonStyle Tooltip FontName FontSize FontUnit"},
+    {"Canvas",
+     "DoubleBuffer Enabled Height Index InitialParent Left LockBottom LockLeft LockRight LockTop Name "
+     "TabIndex TabPanelIndex TabStop Top Transparent Visible Width AllowAutoDeactivate Tooltip "
+     "AllowFocusRing AllowFocus AllowTabs"},
+    {"Label",
+     "Bold DataField DataSource Enabled Height Index InitialParent Italic Left LockBottom LockLeft LockRight "
+     "LockTop Multiline Name Selectable TabIndex TabPanelIndex TabStop Text TextColor Top Transparent "
+     "Underline Visible Width AllowAutoDeactivate Tooltip TextAlignment FontName FontSize FontUnit"},
+    {"ImageWell",
+     "Enabled Height Index InitialParent Left LockBottom LockLeft LockRight LockTop Name TabIndex "
+     "TabPanelIndex TabStop Top Transparent Visible Width AllowAutoDeactivate Tooltip"},
+};
+
+class ClassItemsTest : public ::testing::TestWithParam<ClassItems> {};
+
+TEST_P(ClassItemsTest, EveryTableItemIsRegisteredWithTheVocabularysType) {
+    // Make sure every class has registered itself.
+    for (auto classInfo : {&Window::classInfo, &GroupBox::classInfo, &Listbox::classInfo,
+                           &StaticText::classInfo, &EditField::classInfo, &PushButton::classInfo,
+                           &Canvas::classInfo, &Label::classInfo, &ImageWell::classInfo})
+        classInfo();
+    const ClassInfo* info = ClassInfo::byName(GetParam().className);
+    ASSERT_NE(info, nullptr);
+    std::istringstream items(GetParam().items);
+    for (std::string name; items >> name;) {
+        const Property* property = info->findProperty(name);
+        ASSERT_NE(property, nullptr) << name << " is not a property of " << GetParam().className;
+        EXPECT_EQ(propertyTypeName(property->type), propertyTypeName(*layoutPropertyType(name))) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, ClassItemsTest, ::testing::ValuesIn(kClassItems),
+                         [](const auto& info) { return std::string(info.param.className); });
+
+// The items of a table arrive in order; a group box's children keep window coordinates whichever
+// of InitialParent and Left/Top comes first, and when the box itself moves.
+enum class Order { ParentFirst, PositionFirst, BoxMovesAfterwards };
+class GroupBoxChildTest : public ControlsTest, public ::testing::WithParamInterface<Order> {};
+
+TEST_P(GroupBoxChildTest, KeepsWindowCoordinates) {
+    auto box = add<GroupBox>("GroupBox1", {{"Caption", "Koordinaten"},
+                                           {"Left", GetParam() == Order::BoxMovesAfterwards ? 400 : 457},
+                                           {"Top", 34},
+                                           {"Width", 163},
+                                           {"Height", 230}});
+    Ref<StaticText> child;
+    if (GetParam() == Order::PositionFirst)
+        child = add<StaticText>("StaticText3", {{"Left", 490}, {"Top", 56}, {"InitialParent", "GroupBox1"}});
+    else
+        child = add<StaticText>("StaticText3", {{"InitialParent", "GroupBox1"}, {"Left", 490}, {"Top", 56}});
+    _SetProperties(*child, LayoutTable({{"Width", 54}, {"Height", 20}, {"Text", "Original"}}));
+    if (GetParam() == Order::BoxMovesAfterwards) box->Left(457);
+
+    EXPECT_EQ(child->widget()->parentWidget(), box->widget());
+    EXPECT_EQ(child->widget()->pos(), QPoint(33, 22));
+    EXPECT_EQ(windowPosition(child), QPoint(490, 56));
+    EXPECT_EQ(child->widget()->size(), QSize(54, 20));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(box->widget())->title(), QString("Koordinaten"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, GroupBoxChildTest,
+                         ::testing::Values(Order::ParentFirst, Order::PositionFirst,
+                                           Order::BoxMovesAfterwards));
+
+TEST_F(ControlsTest, AParentThatIsNoGroupBoxLeavesTheControlInTheWindow) {
+    add<Label>("Label1", {{"Left", 10}, {"Top", 10}, {"Width", 50}, {"Height", 20}});
+    auto looped = add<GroupBox>("Box", {{"InitialParent", "Box"}, {"Left", 5}, {"Top", 5}});
+    auto orphan = add<Label>("Label2", {{"InitialParent", "Label1"}, {"Left", 20}, {"Top", 30}});
+    auto lost = add<Label>("Label3", {{"InitialParent", "Nobody"}, {"Left", 40}, {"Top", 50}});
+    for (const auto& control : {Ref<RectControl>(looped), Ref<RectControl>(orphan), Ref<RectControl>(lost)})
+        EXPECT_EQ(control->widget()->parentWidget(), window->contentWidget());
+    EXPECT_EQ(windowPosition(orphan), QPoint(20, 30));
+    EXPECT_EQ(windowPosition(lost), QPoint(40, 50));
+}
+
+TEST_F(ControlsTest, ValuesSetBeforeTheConstructorAreShownByIt) {
+    auto label = window->__New<Label>();
+    _SetProperties(*label, LayoutTable({{"Left", 32},
+                                        {"Top", 163},
+                                        {"Width", 100},
+                                        {"Height", 20},
+                                        {"Text", "Original: Blau\rTransformation: Rot"},
+                                        {"Enabled", false},
+                                        {"FontSize", 9.0},
+                                        {"TextAlignment", 3},
+                                        {"TextColor", Color{0x777777}}}));
+    EXPECT_EQ(label->widget(), nullptr);
+    label->Constructor();
+    auto* qlabel = qobject_cast<QLabel*>(label->widget());
+    ASSERT_NE(qlabel, nullptr);
+    EXPECT_EQ(qlabel->geometry(), QRect(32, 163, 100, 20));
+    EXPECT_EQ(qlabel->text(), QString("Original: Blau\nTransformation: Rot"));
+    EXPECT_FALSE(qlabel->isEnabled());
+    EXPECT_EQ(qlabel->font().pixelSize(), 9);
+    EXPECT_TRUE(qlabel->alignment() & Qt::AlignRight);
+    EXPECT_EQ(qlabel->palette().color(QPalette::Active, QPalette::WindowText), QColor(0x77, 0x77, 0x77));
+}
+
+struct AlignmentCase {
+    std::int64_t value;
+    Qt::Alignment horizontal;
+};
+class AlignmentTest : public ControlsTest, public ::testing::WithParamInterface<AlignmentCase> {};
+
+TEST_P(AlignmentTest, LabelsAndFieldsAlignAlike) {
+    auto label = add<Label>("Label1", {{"TextAlignment", int(GetParam().value)}});
+    auto field = add<EditField>("Field", {{"Alignment", int(GetParam().value)}});
+    EXPECT_EQ(qobject_cast<QLabel*>(label->widget())->alignment() & Qt::AlignHorizontal_Mask,
+              GetParam().horizontal);
+    EXPECT_EQ(qobject_cast<QLineEdit*>(field->widget())->alignment() & Qt::AlignHorizontal_Mask,
+              GetParam().horizontal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, AlignmentTest,
+                         ::testing::Values(AlignmentCase{0, Qt::AlignLeft}, AlignmentCase{1, Qt::AlignLeft},
+                                           AlignmentCase{2, Qt::AlignHCenter},
+                                           AlignmentCase{3, Qt::AlignRight},
+                                           AlignmentCase{99, Qt::AlignLeft}));
+
+TEST_F(ControlsTest, AMatrixFieldShowsItsLargeTextAndReadsWhatIsTyped) {
+    auto field = add<EditField>("TEmat", {{"Alignment", 2},
+                                          {"Height", 40},
+                                          {"Index", 1},
+                                          {"Left", 20},
+                                          {"Text", "1"},
+                                          {"TextFont", "System"},
+                                          {"TextSize", 24.0},
+                                          {"Top", 14},
+                                          {"Width", 60}});
+    auto* edit = qobject_cast<QLineEdit*>(field->widget());
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), QString("1"));
+    EXPECT_EQ(edit->font().pixelSize(), 24);
+    EXPECT_EQ(edit->font().family(), QApplication::font().family());
+    EXPECT_LE(edit->minimumSizeHint().height(), 40) << "24-pixel text does not fit the field";
+    edit->selectAll();
+    QTest::keyClicks(edit, "2.5");
+    EXPECT_EQ(field->Text(), "2.5");
+}
+
+TEST_F(ControlsTest, AButtonShowsItsCaptionInItsFont) {
+    auto button = add<PushButton>(
+        "PushButton1",
+        {{"Caption", "Transformieren"}, {"Default", true}, {"FontName", "System"}, {"FontSize", 12.0}});
+    auto* qbutton = qobject_cast<QPushButton*>(button->widget());
+    ASSERT_NE(qbutton, nullptr);
+    EXPECT_EQ(qbutton->text(), QString("Transformieren"));
+    EXPECT_EQ(qbutton->font().pixelSize(), 12);
+    EXPECT_TRUE(qbutton->isDefault());
+}
+
+TEST_F(ControlsTest, ACanvasShowsItsBackdropAtItsCornerAndNothingForNil) {
+    auto canvas = add<Canvas>("CAgraph", {{"Left", 152}, {"Top", 14}, {"Width", 100}, {"Height", 100}});
+    const QRgb empty = grab(canvas).pixel(5, 5);
+
+    canvas->Backdrop(picture(40, 30, Qt::red));
+    QImage shown = grab(canvas);
+    EXPECT_EQ(shown.pixel(0, 0), QColor(Qt::red).rgb());
+    EXPECT_EQ(shown.pixel(39, 29), QColor(Qt::red).rgb());
+    EXPECT_EQ(shown.pixel(41, 5), empty);
+    EXPECT_EQ(shown.pixel(5, 31), empty);
+
+    canvas->Backdrop(picture(40, 30, Qt::blue));
+    EXPECT_EQ(grab(canvas).pixel(5, 5), QColor(Qt::blue).rgb());
+
+    canvas->Backdrop(nullptr);
+    EXPECT_EQ(grab(canvas).pixel(5, 5), empty);
+    EXPECT_TRUE(canvas->Backdrop().isNil());
+}
+
+TEST_F(ControlsTest, ACanvasKeepsItsBackdrop) {
+    auto canvas = add<Canvas>("Canvas1", {{"Width", 100}, {"Height", 50}});
+    std::weak_ptr<Picture> weak;
+    {
+        auto logo = picture(10, 10, Qt::green);
+        weak = logo.weak();
+        canvas->Backdrop(logo);
+    }
+    EXPECT_FALSE(weak.expired());
+    EXPECT_EQ(grab(canvas).pixel(2, 2), QColor(Qt::green).rgb());
+}
+
+struct WellCase {
+    const char* name;
+    int pictureWidth, pictureHeight;
+    QRect shown; // where the picture lies in the 160 x 160 well
+};
+class ImageWellTest : public ControlsTest, public ::testing::WithParamInterface<WellCase> {};
+
+TEST_P(ImageWellTest, ShowsThePictureCentredAndNeverLarger) {
+    auto well = add<ImageWell>("ImageWell1", {{"Left", 39}, {"Top", 57}, {"Width", 160}, {"Height", 160}});
+    const QRgb empty = grab(well).pixel(0, 0);
+    well->Image(picture(GetParam().pictureWidth, GetParam().pictureHeight, Qt::red));
+    const QImage shown = grab(well);
+    const QRect inside = GetParam().shown.adjusted(1, 1, -1, -1); // the edges may be blended
+    for (QPoint p : {inside.topLeft(), inside.bottomRight(), inside.center()})
+        EXPECT_EQ(shown.pixel(p), QColor(Qt::red).rgb()) << p.x() << "," << p.y();
+    const QRect outside = GetParam().shown.adjusted(-2, -2, 2, 2);
+    for (QPoint p : {outside.topLeft(), outside.bottomRight()}) {
+        if (QRect(0, 0, 160, 160).contains(p)) {
+            EXPECT_EQ(shown.pixel(p), empty) << p.x() << "," << p.y();
+        }
+    }
+    well->Image(nullptr);
+    EXPECT_EQ(grab(well).pixel(80, 80), empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, ImageWellTest,
+                         ::testing::Values(WellCase{"Small", 40, 20, QRect(60, 70, 40, 20)},
+                                           WellCase{"Wide", 320, 160, QRect(0, 40, 160, 80)},
+                                           WellCase{"Tall", 100, 400, QRect(60, 0, 40, 160)}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

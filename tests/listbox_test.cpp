@@ -1,0 +1,345 @@
+#include "framework/delegate.h"
+#include "framework/dispatch.h"
+#include "framework/edit_field.h"
+#include "framework/layout_table.h"
+#include "framework/listbox.h"
+#include "framework/static_text.h"
+#include "framework/window.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using namespace fw;
+
+namespace {
+
+class ListWindow : public Window {
+    FW_OBJECT(ListWindow, Window)
+  public:
+    struct Delivery {
+        std::int64_t row, column;
+        std::string text; // the cell's text when the event arrived
+        bool operator==(const Delivery&) const = default;
+        friend void PrintTo(const Delivery& d, std::ostream* os) {
+            *os << "(" << d.row << ", " << d.column << ", \"" << d.text << "\")";
+        }
+    };
+    std::vector<Delivery> deliveries;
+    bool refillInHandler = false;
+    bool failInHandler = false;
+
+    Ref<Listbox> list() const { return _ControlByName("LBquell").as<Listbox>(); }
+
+    void CellLostFocus(Ref<Listbox>, std::int64_t row, std::int64_t column) {
+        deliveries.push_back({row, column, list()->Cell(row, column)});
+        if (failInHandler) throw OutOfBoundsException("handler failed");
+        if (refillInHandler) fill(list());
+    }
+
+    static void fill(const Ref<Listbox>& list) {
+        list->DeleteAllRows();
+        for (int row = 0; row < 3; ++row) {
+            list->AddRow({""});
+            for (int column = 0; column < 2; ++column) {
+                list->Cell(row, column, std::to_string(row * 10 + column));
+                list->CellTypeAt(row, column, Listbox::TypeEditable);
+            }
+        }
+    }
+
+  protected:
+    void CreateControls() override {
+        auto list = __New<Listbox>();
+        list->Constructor();
+        _AddControl("LBquell", list);
+        _SetProperties(*list, LayoutTable({{"Left", 10}, {"Top", 10}, {"Width", 60}, {"Height", 160}}));
+        RuntimeAddEventHandler(_ControlByName("LBquell"), kEventListboxCellLostFocus,
+                               RuntimeCreateDelegate(&ListWindow::CellLostFocus, self<ListWindow>(),
+                                                     "( Listbox, Integer, Integer )", 1));
+        auto field = __New<EditField>();
+        field->Constructor();
+        _AddControl("Field", field);
+        _SetProperties(*field, LayoutTable({{"Left", 100}, {"Top", 10}, {"Width", 60}, {"Height", 24}}));
+    }
+};
+FW_DEFINE_CLASS(ListWindow, "ListWindow", FW_NO_PROPERTIES)
+
+class ListboxTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        setExceptionReporter([this](std::string_view className, std::string_view message) {
+            reported.push_back(std::string(className) + ": " + std::string(message));
+        });
+        window = RuntimeNewObject<ListWindow>();
+        window->Constructor();
+        ListWindow::fill(window->list());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+        view = qobject_cast<QTableView*>(window->list()->widget());
+        ASSERT_NE(view, nullptr);
+    }
+    void TearDown() override {
+        window->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        setExceptionReporter({});
+    }
+
+    QPoint cellCentre(int row, int column) const {
+        return view->visualRect(view->model()->index(row, column)).center();
+    }
+    void clickCell(int row, int column) {
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(row, column));
+    }
+    QLineEdit* editor() const { return view->viewport()->findChild<QLineEdit*>(); }
+    QLineEdit* otherField() const {
+        return qobject_cast<QLineEdit*>(window->_ControlByName("Field")->widget());
+    }
+    // Lets queued deliveries arrive, several rounds, so that a delivery that raised another shows up.
+    static void settle() {
+        for (int round = 0; round < 5; ++round)
+            QTest::qWait(5);
+    }
+
+    Ref<ListWindow> window;
+    QTableView* view = nullptr;
+    std::vector<std::string> reported;
+};
+
+TEST_F(ListboxTest, LooksLikeAPointList) {
+    auto list = window->list();
+    EXPECT_EQ(list->ColumnCount(), 2);
+    EXPECT_FALSE(view->horizontalHeader()->isVisible());
+    EXPECT_FALSE(view->verticalHeader()->isVisible());
+    EXPECT_EQ(view->rowHeight(0), view->fontMetrics().lineSpacing());
+    EXPECT_EQ(view->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_FALSE(view->wordWrap());
+    EXPECT_EQ(view->textElideMode(), Qt::ElideRight);
+    EXPECT_FALSE(view->showGrid());
+}
+
+TEST_F(ListboxTest, RowsLineUpWithTheRowNumbersBesideThem) {
+    auto numbers = window->__New<StaticText>();
+    numbers->Constructor();
+    window->_AddControl("StaticText5", numbers);
+    _SetProperties(*numbers,
+                   LayoutTable({{"Multiline", true},
+                                {"Text", "  1:\r  2:\r  3:\r  4:\r  5:\r  6:\r  7:\r  8:\r  9:\r10:"}}));
+    EXPECT_EQ(numbers->widget()->sizeHint().height(), 10 * view->rowHeight(0));
+
+    window->list()->FontSize(30);
+    EXPECT_EQ(view->rowHeight(0), QFontMetrics(view->font()).lineSpacing());
+    EXPECT_GT(view->rowHeight(0), 30);
+    window->list()->DefaultRowHeight(22);
+    EXPECT_EQ(view->rowHeight(0), 22);
+}
+
+struct WidthCase {
+    const char* text;
+    std::vector<int> expected; // widths of columns 0 and 1 after "10,10" then text
+    friend void PrintTo(const WidthCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+};
+
+class ColumnWidthsTest : public ListboxTest, public ::testing::WithParamInterface<WidthCase> {};
+
+TEST_P(ColumnWidthsTest, SetsTheWidthsItCanRead) {
+    auto list = window->list();
+    list->ColumnWidths("10,10");
+    list->ColumnWidths(GetParam().text);
+    EXPECT_EQ(list->ColumnWidths(), GetParam().text);
+    EXPECT_EQ((std::vector<int>{view->columnWidth(0), view->columnWidth(1)}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, ColumnWidthsTest,
+                         ::testing::Values(WidthCase{"30,30", {30, 30}}, WidthCase{"30, 40", {30, 40}},
+                                           WidthCase{" 25 ,35 ", {25, 35}}, WidthCase{"", {10, 10}},
+                                           WidthCase{"abc,40", {10, 40}}, WidthCase{"-5,7x", {10, 10}},
+                                           WidthCase{",20", {10, 20}}, WidthCase{"20,30,40", {20, 30}},
+                                           WidthCase{"99999999999999999999,20", {10, 20}}));
+
+TEST_F(ListboxTest, RowsCellsAndTypes) {
+    auto list = window->list();
+    list->DeleteAllRows();
+    EXPECT_EQ(list->RowCount(), 0);
+    list->AddRow({"a"});
+    list->AddRow({"b", "c", "dropped"});
+    EXPECT_EQ(list->RowCount(), 2);
+    EXPECT_EQ(list->Cell(0, 0), "a");
+    EXPECT_EQ(list->Cell(0, 1), "");
+    EXPECT_EQ(list->Cell(1, 1), "c");
+    EXPECT_EQ(list->CellTypeAt(1, 1), Listbox::TypeDefault);
+    list->CellTypeAt(1, 1, Listbox::TypeEditable);
+    EXPECT_EQ(list->CellTypeAt(1, 1), Listbox::TypeEditable);
+    EXPECT_THROW(list->CellTypeAt(1, 1, 7), UnsupportedOperationException);
+    EXPECT_THROW(list->ColumnCount(0), OutOfBoundsException);
+    list->ColumnCount(3);
+    EXPECT_EQ(list->Cell(1, 2), "");
+    EXPECT_EQ(list->CellTypeAt(1, 2), Listbox::TypeDefault);
+}
+
+struct OutsideCase {
+    std::int64_t row, column;
+    friend void PrintTo(const OutsideCase& c, std::ostream* os) {
+        *os << "(" << c.row << ", " << c.column << ")";
+    }
+};
+class OutsideCellTest : public ListboxTest, public ::testing::WithParamInterface<OutsideCase> {};
+
+TEST_P(OutsideCellTest, RaisesOutOfBounds) {
+    auto list = window->list(); // 3 rows, 2 columns
+    const auto [row, column] = GetParam();
+    EXPECT_THROW(list->Cell(row, column), OutOfBoundsException);
+    EXPECT_THROW(list->Cell(row, column, "x"), OutOfBoundsException);
+    EXPECT_THROW(list->CellTypeAt(row, column), OutOfBoundsException);
+    EXPECT_THROW(list->CellTypeAt(row, column, Listbox::TypeEditable), OutOfBoundsException);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, OutsideCellTest,
+                         ::testing::Values(OutsideCase{3, 0}, OutsideCase{-1, 0}, OutsideCase{0, 2},
+                                           OutsideCase{0, -1}, OutsideCase{INT64_MAX, 0},
+                                           OutsideCase{0, INT64_MIN}));
+
+// How the user leaves a cell after typing "2.5" into it.
+enum class Leave { Return, Tab, OtherField, Escape };
+struct LeaveCase {
+    const char* name;
+    Leave leave;
+    const char* expectedText;
+    friend void PrintTo(const LeaveCase& c, std::ostream* os) { *os << c.name; }
+};
+class LeaveCellTest : public ListboxTest, public ::testing::WithParamInterface<LeaveCase> {};
+
+TEST_P(LeaveCellTest, RaisesCellLostFocusOnceWithTheEditedText) {
+    clickCell(1, 0);
+    ASSERT_NE(editor(), nullptr) << "a click does not start editing";
+    QTest::keyClicks(editor(), "2.5");
+    switch (GetParam().leave) {
+    case Leave::Return:
+        QTest::keyClick(editor(), Qt::Key_Return);
+        break;
+    case Leave::Tab:
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        break;
+    case Leave::Escape:
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        break;
+    case Leave::OtherField:
+        otherField()->setFocus(Qt::MouseFocusReason);
+        break;
+    }
+    settle();
+    ASSERT_EQ(window->deliveries.size(), 1u);
+    EXPECT_EQ(window->deliveries[0], (ListWindow::Delivery{1, 0, GetParam().expectedText}));
+    EXPECT_EQ(window->list()->Cell(1, 0), GetParam().expectedText);
+    if (GetParam().leave == Leave::Tab) {
+        EXPECT_FALSE(view->hasFocus()) << "Tab stays in the list";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, LeaveCellTest,
+                         ::testing::Values(LeaveCase{"Return", Leave::Return, "2.5"},
+                                           LeaveCase{"Tab", Leave::Tab, "2.5"},
+                                           LeaveCase{"OtherField", Leave::OtherField, "2.5"},
+                                           LeaveCase{"Escape", Leave::Escape, "10"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ListboxTest, TypingIntoASelectedCellStartsEditing) {
+    view->setFocus();
+    view->setCurrentIndex(view->model()->index(2, 1));
+    QTest::keyClick(view, Qt::Key_7);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(window->deliveries.size(), 1u);
+    EXPECT_EQ(window->deliveries[0], (ListWindow::Delivery{2, 1, "7"}));
+}
+
+TEST_F(ListboxTest, AHandlerThatRefillsTheListDoesNotLoopOrLeaveAnEditor) {
+    window->refillInHandler = true;
+    clickCell(0, 1);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "3");
+    clickCell(2, 0); // leave by clicking another cell, which opens an editor there
+    settle();
+    ASSERT_EQ(window->deliveries.size(), 1u);
+    EXPECT_EQ(window->deliveries[0], (ListWindow::Delivery{0, 1, "3"}));
+    EXPECT_EQ(window->list()->RowCount(), 3);
+    EXPECT_EQ(window->list()->Cell(0, 1), "1") << "the refill is what the list shows";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto* line : view->viewport()->findChildren<QLineEdit*>())
+        EXPECT_FALSE(line->isVisible());
+
+    // The list goes on working after the rebuild.
+    clickCell(1, 1);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "4");
+    QTest::keyClick(editor(), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(window->deliveries.size(), 2u);
+    EXPECT_EQ(window->deliveries[1], (ListWindow::Delivery{1, 1, "4"}));
+}
+
+TEST_F(ListboxTest, AFailingHandlerIsReportedAndTheListGoesOn) {
+    window->failInHandler = true;
+    for (int round = 0; round < 2; ++round) {
+        clickCell(round, 0);
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClick(editor(), Qt::Key_Return);
+        settle();
+    }
+    EXPECT_EQ(window->deliveries.size(), 2u);
+    EXPECT_EQ(reported, (std::vector<std::string>(2, "OutOfBoundsException: handler failed")));
+}
+
+TEST_F(ListboxTest, ACellThatIsNotEditableOpensNoEditor) {
+    window->list()->CellTypeAt(0, 0, Listbox::TypeNormal);
+    clickCell(0, 0);
+    QTest::keyClick(view, Qt::Key_5);
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(window->list()->Cell(0, 0), "0");
+    EXPECT_TRUE(window->deliveries.empty());
+}
+
+TEST_F(ListboxTest, ADisabledListTakesNoInput) {
+    window->list()->Enabled(false);
+    clickCell(0, 0);
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, cellCentre(0, 0));
+    QTest::keyClick(view, Qt::Key_5);
+    settle();
+    EXPECT_EQ(editor(), nullptr);
+    EXPECT_EQ(window->list()->Cell(0, 0), "0");
+    EXPECT_TRUE(window->deliveries.empty());
+    EXPECT_FALSE(view->isEnabled());
+}
+
+TEST_F(ListboxTest, RemovingTheRowOfAnOpenEditorRaisesNothing) {
+    clickCell(1, 1);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "9");
+    window->list()->DeleteAllRows();
+    settle();
+    EXPECT_TRUE(window->deliveries.empty());
+    EXPECT_EQ(window->list()->RowCount(), 0);
+}
+
+TEST_F(ListboxTest, ClosingTheWindowWhileEditingIsSafe) {
+    clickCell(1, 1);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "9");
+    auto list = window->list();
+    window->Close();
+    settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(list->widget(), nullptr);
+    EXPECT_NO_THROW(list->DeleteAllRows());
+}
+
+} // namespace
