@@ -4,6 +4,7 @@
 #include "framework/application.h"
 #include "framework/delegate.h"
 #include "framework/layout_table.h"
+#include "shell/control_tables.h"
 
 #include <string>
 
@@ -13,157 +14,45 @@ FW_DEFINE_CLASS(WIInfo, "WIInfo.WIInfo", [](auto& p) { p.handles("Layout").handl
 
 namespace {
 
-// Index of a control that belongs to no control set.
-constexpr long long kNoIndex = -2147483648LL;
-constexpr fw::Color kWhite{0x00FFFFFF};
-constexpr fw::Color kBlack{0};
+namespace t = control_tables;
 
 const std::string& windowTable() {
-    static const std::string table = fw::LayoutTable({
-        {"Width", 238},
-        {"Height", 312},
-        {"MinimumWidth", 64},
-        {"MinimumHeight", 64},
-        {"MaximumWidth", 32000},
-        {"MaximumHeight", 32000},
-        {"Type", 0},
-        {"Title", "Info"},
-        {"HasCloseButton", true},
-        {"HasMaximizeButton", false},
-        {"HasMinimizeButton", true},
-        {"HasFullScreenButton", false},
-        {"Resizeable", false},
-        {"Composite", false},
-        {"MacProcID", 0},
-        {"FullScreen", false},
-        {"DefaultLocation", 0},
-        {"Visible", true},
-        {"HasBackgroundColor", true},
-        {"BackgroundColor", kWhite},
-        {"MenuBarVisible", true},
-        {"LiveResize", false},
-    });
+    static const std::string table = t::window({238, 312, "Info", true});
     return table;
 }
 
 const std::string& pushButton1Table() {
-    static const std::string table = fw::LayoutTable({
-        {"Bold", false},       {"Cancel", false},     {"Caption", "OK"},
-        {"Default", true},     {"Enabled", true},     {"Height", 20},
-        {"Index", kNoIndex},   {"InitialParent", ""}, {"Italic", false},
-        {"Left", 85},          {"LockBottom", false}, {"LockLeft", false},
-        {"LockRight", false},  {"LockTop", false},    {"Name", "PushButton1"},
-        {"TabIndex", 0},       {"TabPanelIndex", 0},  {"TabStop", true},
-        {"Top", 272},          {"Transparent", true}, {"Underline", false},
-        {"Visible", true},     {"Width", 69},         {"AllowAutoDeactivate", true},
-        {"MacButtonStyle", 0}, {"Tooltip", ""},       {"FontName", "System"},
-        {"FontSize", 12.0},    {"FontUnit", 0},
-    });
+    static const std::string table =
+        t::pushButton({"PushButton1", t::kNoIndex, "", 85, 272, 69, 20, 0}, "OK");
     return table;
 }
 
 const std::string& imageWell1Table() {
-    static const std::string table = fw::LayoutTable({
-        {"Enabled", true},      {"Height", 160},      {"Index", kNoIndex},
-        {"InitialParent", ""},  {"Left", 39},         {"LockBottom", false},
-        {"LockLeft", false},    {"LockRight", false}, {"LockTop", false},
-        {"Name", "ImageWell1"}, {"TabIndex", 3},      {"TabPanelIndex", 0},
-        {"TabStop", true},      {"Top", 57},          {"Transparent", true},
-        {"Visible", true},      {"Width", 160},       {"AllowAutoDeactivate", true},
-        {"Tooltip", ""},
-    });
+    static const std::string table = t::imageWell({"ImageWell1", t::kNoIndex, "", 39, 57, 160, 160, 3});
     return table;
 }
 
 const std::string& canvas1Table() {
-    static const std::string table = fw::LayoutTable({
-        {"DoubleBuffer", false},
-        {"Enabled", true},
-        {"Height", 50},
-        {"Index", kNoIndex},
-        {"InitialParent", ""},
-        {"Left", 0},
-        {"LockBottom", false},
-        {"LockLeft", false},
-        {"LockRight", false},
-        {"LockTop", false},
-        {"Name", "Canvas1"},
-        {"TabIndex", 5},
-        {"TabPanelIndex", 0},
-        {"TabStop", true},
-        {"Top", 0},
-        {"Transparent", true},
-        {"Visible", true},
-        {"Width", 100},
-        {"AllowAutoDeactivate", true},
-        {"Tooltip", ""},
-        {"AllowFocusRing", true},
-        {"AllowFocus", false},
-        {"AllowTabs", false},
-    });
+    static const std::string table = t::canvas({"Canvas1", t::kNoIndex, "", 0, 0, 100, 50, 5});
     return table;
 }
 
-struct LabelLook {
-    const char* name;
-    int left, top, width, tabIndex;
-    const char* text;
-    bool bold;
-    int alignment; // 2 centred, 3 right
-    double fontSize;
-};
-
-// The three labels share one item sequence and differ only in these values.
-std::string labelTable(const LabelLook& l) {
-    return fw::LayoutTable({
-        {"Bold", l.bold},
-        {"DataField", ""},
-        {"DataSource", ""},
-        {"Enabled", true},
-        {"Height", 20},
-        {"Index", kNoIndex},
-        {"InitialParent", ""},
-        {"Italic", false},
-        {"Left", l.left},
-        {"LockBottom", false},
-        {"LockLeft", true},
-        {"LockRight", false},
-        {"LockTop", true},
-        {"Multiline", false},
-        {"Name", l.name},
-        {"Selectable", false},
-        {"TabIndex", l.tabIndex},
-        {"TabPanelIndex", 0},
-        {"TabStop", true},
-        {"Text", l.text},
-        {"TextColor", kBlack},
-        {"Top", l.top},
-        {"Transparent", false},
-        {"Underline", false},
-        {"Visible", true},
-        {"Width", l.width},
-        {"AllowAutoDeactivate", true},
-        {"Tooltip", ""},
-        {"TextAlignment", l.alignment},
-        {"FontName", "System"},
-        {"FontSize", l.fontSize},
-        {"FontUnit", 0},
-    });
-}
-
+// Alignment 2 centres, 3 aligns right.
 const std::string& label1Table() {
-    static const std::string table = labelTable({"Label1", 52, 220, 136, 6, "Tessavorlinc", true, 2, 16.0});
+    static const std::string table =
+        t::label({"Label1", t::kNoIndex, "", 52, 220, 136, 20, 6}, "Tessavorlinc", true, 2, 16.0);
     return table;
 }
 
 const std::string& label2Table() {
-    static const std::string table = labelTable({"Label2", 69, 240, 100, 7, "Version 2.0", false, 2, 9.0});
+    static const std::string table =
+        t::label({"Label2", t::kNoIndex, "", 69, 240, 100, 20, 7}, "Version 2.0", false, 2, 9.0);
     return table;
 }
 
 const std::string& label3Table() {
     static const std::string table =
-        labelTable({"Label3", 85, 292, 145, 8, "© 2026 Tessavorlink", false, 3, 9.0});
+        t::label({"Label3", t::kNoIndex, "", 85, 292, 145, 20, 8}, "© 2026 Tessavorlink", false, 3, 9.0);
     return table;
 }
 
