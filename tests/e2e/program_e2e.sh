@@ -16,8 +16,11 @@ cleanup() {
 }
 trap cleanup EXIT
 
-for tool in Xvfb xdotool convert; do
-    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+# Only a missing X server skips; the other tools come with scripts/install-deps, so their absence
+# is a broken install and fails.
+command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
+for tool in xdotool convert import; do
+    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
 done
 
 # A display number nobody uses.
@@ -121,12 +124,15 @@ check "after m1 = 2 the source vertex (190, 109) is blue" is_colour 190 109 blue
 check "after m1 = 2 the image edge at (230, 130) is red" is_colour 230 130 red
 
 # Point 4 (row 3, column 0) becomes 2.5: source vertex (250, 69), image vertex (350, 69) off the plot.
+check "before editing point 4 the plot pixel (290, 89) is white" is_colour 290 89 white
 click_content 500 $((90 + 3 * 16 + 8))
 xdotool type --delay 50 "2.5"
 xdotool key Tab
 shot
 check "after editing point 4 the source vertex (250, 69) is blue" is_colour 250 69 blue
 check "after editing point 4 the old source vertex (162, 69) is no longer drawn" is_colour 162 69 white
+# The image moves too: its edge from (2, 1) to (5, 2) now crosses plot pixel (290, 89).
+check "after editing point 4 the image edge at (290, 89) is red" is_colour 290 89 red
 
 # The About window opens with Ctrl+I and closes with its OK button.
 xdotool windowfocus --sync "$main_id" 2>/dev/null
