@@ -10,8 +10,15 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <charconv>
 #include <functional>
+#include <optional>
+#include <ostream>
 #include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace {
 
@@ -78,7 +85,267 @@ TEST(MainWindowTables, MatrixFieldOutsideTheSetHasNoTable) {
     EXPECT_THROW(tables::TEmat(5), fw::OutOfBoundsException);
 }
 
+std::string singleText(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return std::string(text, end);
+}
+
+// The value with its type, so that a Single 9 and an Integer 9 differ in a failure message too.
+std::string describe(const fw::PropertyValue& value) {
+    return std::visit(
+        [](const auto& v) -> std::string {
+            using V = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<V, bool>)
+                return v ? "Boolean True" : "Boolean False";
+            else if constexpr (std::is_same_v<V, std::int64_t>)
+                return "Integer " + std::to_string(v);
+            else if constexpr (std::is_same_v<V, std::uint8_t>)
+                return "FontUnit " + std::to_string(v);
+            else if constexpr (std::is_same_v<V, float>)
+                return "Single " + singleText(v);
+            else if constexpr (std::is_same_v<V, fw::Color>)
+                return "Color " + std::to_string(v.red()) + "," + std::to_string(v.green()) + "," +
+                       std::to_string(v.blue()) + " alpha " + std::to_string(v.alpha());
+            else
+                return "String \"" + v + "\"";
+        },
+        value);
+}
+
+fw::Color rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
+    return fw::Color{red | green << 8 | blue << 16};
+}
+
+struct Item {
+    const char* name;
+    fw::PropertyValue value;
+};
+
+TEST(MainWindowTables, WindowTableHoldsItsValuesInOrder) {
+    const std::vector<Item> expected = {
+        {"Width", std::int64_t{630}},
+        {"Height", std::int64_t{330}},
+        {"MinimumWidth", std::int64_t{64}},
+        {"MinimumHeight", std::int64_t{64}},
+        {"MaximumWidth", std::int64_t{32000}},
+        {"MaximumHeight", std::int64_t{32000}},
+        {"Type", std::int64_t{0}},
+        {"Title", std::string("Tessavorlink")},
+        {"HasCloseButton", true},
+        {"HasMaximizeButton", false},
+        {"HasMinimizeButton", true},
+        {"HasFullScreenButton", false},
+        {"Resizeable", false},
+        {"Composite", false},
+        {"MacProcID", std::int64_t{0}},
+        {"FullScreen", false},
+        {"DefaultLocation", std::int64_t{0}},
+        {"Visible", true},
+        {"HasBackgroundColor", false},
+        {"BackgroundColor", rgb(255, 255, 255)},
+        {"MenuBarVisible", true},
+        {"LiveResize", false},
+    };
+    const auto items = fw::readLayoutTable(tables::Window());
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(items[i].first, expected[i].name);
+        EXPECT_EQ(describe(items[i].second), describe(expected[i].value));
+    }
+}
+
+// Where a control's table puts it: name, index, parent, left, top, width, height, tab index.
+struct Place {
+    const char* name;
+    std::int64_t index;
+    const char* parent;
+    std::int64_t left, top, width, height, tabIndex;
+};
+
+// What distinguishes one control's table: its place, then its text and its further values.
+struct ControlTableRow {
+    const char* label;
+    const std::string& (*table)();
+    Place place;
+    std::vector<Item> values;
+
+    friend void PrintTo(const ControlTableRow& row, std::ostream* os) { *os << row.label; }
+};
+
+const std::int64_t kNoIndex = -2147483648LL;
+const fw::Color kBlack = rgb(0, 0, 0);
+const fw::Color kGrey = rgb(119, 119, 119);
+
+template <std::int64_t Index> const std::string& matrixTable() {
+    return tables::TEmat(Index);
+}
+
+Item text(const char* value) {
+    return {"Text", std::string(value)};
+}
+Item caption(const char* value) {
+    return {"Caption", std::string(value)};
+}
+const Item kNotBold{"Bold", false};
+const Item kAlignedDefault{"TextAlignment", std::int64_t{0}};
+const Item kFontSize9{"FontSize", 9.0f};
+
+const ControlTableRow kControlTables[] = {
+    {"GroupBox1",
+     tables::GroupBox1,
+     {"GroupBox1", kNoIndex, "", 457, 34, 163, 230, 0},
+     {caption("Koordinaten")}},
+    {"LBquell",
+     tables::LBquell,
+     {"LBquell", kNoIndex, "GroupBox1", 486, 90, 60, 160, 0},
+     {{"Enabled", true}, {"AllowAutoDeactivate", false}}},
+    {"StaticText3",
+     tables::StaticText3,
+     {"StaticText3", kNoIndex, "GroupBox1", 490, 56, 54, 20, 1},
+     {text("Original"), {"Multiline", false}, {"TextColor", kBlack}}},
+    {"StaticText4",
+     tables::StaticText4,
+     {"StaticText4", kNoIndex, "GroupBox1", 553, 56, 47, 20, 2},
+     {text("Transf."), {"Multiline", false}, {"TextColor", kBlack}}},
+    {"LBziel",
+     tables::LBziel,
+     {"LBziel", kNoIndex, "GroupBox1", 546, 90, 60, 160, 3},
+     {{"Enabled", false}, {"AllowAutoDeactivate", true}}},
+    {"StaticText5",
+     tables::StaticText5,
+     {"StaticText5", kNoIndex, "GroupBox1", 464, 89, 24, 165, 4},
+     {text("  1:\r  2:\r  3:\r  4:\r  5:\r  6:\r  7:\r  8:\r  9:\r10:"),
+      {"Multiline", true},
+      {"TextColor", kGrey}}},
+    {"StaticText6",
+     tables::StaticText6,
+     {"StaticText6", kNoIndex, "GroupBox1", 491, 71, 51, 20, 5},
+     {text("( x | y )"), {"Multiline", false}, {"TextColor", kBlack}}},
+    {"StaticText7",
+     tables::StaticText7,
+     {"StaticText7", kNoIndex, "GroupBox1", 551, 71, 51, 20, 6},
+     {text("( x' | y' )"), {"Multiline", false}, {"TextColor", kBlack}}},
+    {"TEmat1", matrixTable<1>, {"TEmat", 1, "", 20, 14, 60, 40, 1}, {text("1")}},
+    {"TEmat2", matrixTable<2>, {"TEmat", 2, "", 82, 14, 60, 40, 2}, {text("0")}},
+    {"TEmat3", matrixTable<3>, {"TEmat", 3, "", 20, 56, 60, 40, 3}, {text("0")}},
+    {"TEmat4", matrixTable<4>, {"TEmat", 4, "", 82, 56, 60, 40, 4}, {text("1")}},
+    {"PushButton1",
+     tables::PushButton1,
+     {"PushButton1", kNoIndex, "", 20, 131, 122, 20, 5},
+     {caption("Transformieren")}},
+    {"CAgraph", tables::CAgraph, {"CAgraph", kNoIndex, "", 152, 14, 300, 300, 8}, {}},
+    {"Label1",
+     tables::Label1,
+     {"Label1", kNoIndex, "", 32, 163, 100, 20, 9},
+     {text("Original: Blau\rTransformation: Rot"), kNotBold, kAlignedDefault, kFontSize9}},
+    {"Label2",
+     tables::Label2,
+     {"Label2", kNoIndex, "", 20, 91, 100, 20, 10},
+     {text("Eingabe mit Punkt!"), kNotBold, kAlignedDefault, kFontSize9}},
+};
+
+class ControlTableTest : public ::testing::TestWithParam<ControlTableRow> {};
+
+TEST_P(ControlTableTest, HoldsTheControlsPlaceTextAndFurtherValues) {
+    const ControlTableRow& row = GetParam();
+    const Place& p = row.place;
+    std::vector<Item> expected = {
+        {"Name", std::string(p.name)},
+        {"Index", p.index},
+        {"InitialParent", std::string(p.parent)},
+        {"Left", p.left},
+        {"Top", p.top},
+        {"Width", p.width},
+        {"Height", p.height},
+        {"TabIndex", p.tabIndex},
+    };
+    expected.insert(expected.end(), row.values.begin(), row.values.end());
+
+    const auto items = fw::readLayoutTable(row.table());
+    for (const Item& want : expected) {
+        SCOPED_TRACE(want.name);
+        const auto found = std::ranges::find(items, std::string_view(want.name),
+                                             [](const auto& item) -> std::string_view { return item.first; });
+        ASSERT_NE(found, items.end());
+        EXPECT_EQ(describe(found->second), describe(want.value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(AllControls, ControlTableTest, ::testing::ValuesIn(kControlTables),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 using MainWindowTest = WorkspaceFixture;
+
+// What an accessor gave: the name and, for a control, the index of what it found.
+struct Found {
+    std::string name;
+    std::optional<std::int64_t> index;
+};
+Found found(const fw::Ref<fw::RectControl>& control) {
+    if (!control) return {"(nil)", std::nullopt};
+    return {control->Name(), control->Index()};
+}
+Found found(const fw::Ref<fw::MenuItem>& item) {
+    if (!item) return {"(nil)", std::nullopt};
+    return {item->Name(), std::nullopt};
+}
+
+struct AccessorRow {
+    const char* label;
+    Found (*access)(const main_::main&);
+    const char* name;
+    std::optional<std::int64_t> index; // none for a menu item
+
+    friend void PrintTo(const AccessorRow& row, std::ostream* os) { *os << row.label; }
+};
+
+const AccessorRow kAccessors[] = {
+    {"GroupBox1", [](const main_::main& w) { return found(w.GroupBox1()); }, "GroupBox1", kNoIndex},
+    {"LBquell", [](const main_::main& w) { return found(w.LBquell()); }, "LBquell", kNoIndex},
+    {"StaticText3", [](const main_::main& w) { return found(w.StaticText3()); }, "StaticText3", kNoIndex},
+    {"StaticText4", [](const main_::main& w) { return found(w.StaticText4()); }, "StaticText4", kNoIndex},
+    {"LBziel", [](const main_::main& w) { return found(w.LBziel()); }, "LBziel", kNoIndex},
+    {"StaticText5", [](const main_::main& w) { return found(w.StaticText5()); }, "StaticText5", kNoIndex},
+    {"StaticText6", [](const main_::main& w) { return found(w.StaticText6()); }, "StaticText6", kNoIndex},
+    {"StaticText7", [](const main_::main& w) { return found(w.StaticText7()); }, "StaticText7", kNoIndex},
+    {"TEmat1", [](const main_::main& w) { return found(w.TEmat(1)); }, "TEmat", 1},
+    {"TEmat2", [](const main_::main& w) { return found(w.TEmat(2)); }, "TEmat", 2},
+    {"TEmat3", [](const main_::main& w) { return found(w.TEmat(3)); }, "TEmat", 3},
+    {"TEmat4", [](const main_::main& w) { return found(w.TEmat(4)); }, "TEmat", 4},
+    {"PushButton1", [](const main_::main& w) { return found(w.PushButton1()); }, "PushButton1", kNoIndex},
+    {"CAgraph", [](const main_::main& w) { return found(w.CAgraph()); }, "CAgraph", kNoIndex},
+    {"Label1", [](const main_::main& w) { return found(w.Label1()); }, "Label1", kNoIndex},
+    {"Label2", [](const main_::main& w) { return found(w.Label2()); }, "Label2", kNoIndex},
+    {"EditMenu", [](const main_::main& w) { return found(w.EditMenu()); }, "EditMenu", std::nullopt},
+    {"EditSelectAll", [](const main_::main& w) { return found(w.EditSelectAll()); }, "EditSelectAll",
+     std::nullopt},
+    {"UntitledMenu0", [](const main_::main& w) { return found(w.UntitledMenu0()); }, "UntitledMenu0",
+     std::nullopt},
+    {"EditClear", [](const main_::main& w) { return found(w.EditClear()); }, "EditClear", std::nullopt},
+    {"EditPaste", [](const main_::main& w) { return found(w.EditPaste()); }, "EditPaste", std::nullopt},
+    {"EditCopy", [](const main_::main& w) { return found(w.EditCopy()); }, "EditCopy", std::nullopt},
+    {"EditCut", [](const main_::main& w) { return found(w.EditCut()); }, "EditCut", std::nullopt},
+    {"UntitledMenu1", [](const main_::main& w) { return found(w.UntitledMenu1()); }, "UntitledMenu1",
+     std::nullopt},
+    {"EditUndo", [](const main_::main& w) { return found(w.EditUndo()); }, "EditUndo", std::nullopt},
+    {"FileMenu", [](const main_::main& w) { return found(w.FileMenu()); }, "FileMenu", std::nullopt},
+    {"FileQuit", [](const main_::main& w) { return found(w.FileQuit()); }, "FileQuit", std::nullopt},
+    {"MIAbout", [](const main_::main& w) { return found(w.MIAbout()); }, "MIAbout", std::nullopt},
+};
+
+class AccessorTest : public WorkspaceFixture, public ::testing::WithParamInterface<AccessorRow> {};
+
+TEST_P(AccessorTest, FindsItsControlOrMenuItem) {
+    const AccessorRow& row = GetParam();
+    const Found result = row.access(*window());
+    EXPECT_EQ(result.name, row.name);
+    EXPECT_EQ(result.index, row.index);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllAccessors, AccessorTest, ::testing::ValuesIn(kAccessors),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 struct ControlCase {
     const char* name;
@@ -86,7 +353,6 @@ struct ControlCase {
     std::int64_t index;
 };
 
-const std::int64_t kNoIndex = -2147483648LL;
 const ControlCase kControls[] = {
     {"GroupBox1", fw::GroupBox::classInfo, kNoIndex},
     {"LBquell", fw::Listbox::classInfo, kNoIndex},
@@ -174,9 +440,18 @@ TEST_F(MainWindowTest, WindowShowsTheSharedMenuBar) {
 
 TEST_F(MainWindowTest, FailedMenuBarStopsTheBuildBeforeAnyControlOrOpen) {
     MenuBar1::_implicitInstance__Init();
-    fw::FaultInjection::arm("MenuItem.AddMenu");
-    EXPECT_THROW(window(), fw::RuntimeException);
+    fw::Ref<main_::main> failed;
+    {
+        AllocationHook hook(main_::main::classInfo(),
+                            [&](const fw::Ref<fw::Object>& w) { failed = w.as<main_::main>(); });
+        fw::FaultInjection::arm("MenuItem.AddMenu");
+        EXPECT_THROW(window(), fw::RuntimeException);
+    }
     fw::FaultInjection::disarm();
+    ASSERT_TRUE(failed);
+    EXPECT_EQ(failed->ControlCount(), 0);
+    EXPECT_TRUE(failed->MenuBar().isNil());
+    EXPECT_NE(failed->Title(), "Tessavorlink"); // the window's table was never applied
     EXPECT_TRUE(fw::_GetImplicitWindow("main.main").isNil());
     EXPECT_EQ(ProcModule::punktanz, 0);
 

@@ -1,18 +1,20 @@
 #include "framework/fault_injection.h"
 #include "shell/menu_bar1.h"
+#include "support/workspace_fixture.h"
 
 #include <QString>
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
 using Bar = MenuBar1::MenuBar1;
 
 class MenuBarTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { MenuBar1::_implicitInstance__Init(); }
     void TearDown() override {
         fw::FaultInjection::disarm();
@@ -116,6 +118,32 @@ TEST_F(MenuBarTest, FailedBuildStoresNothingAndNextFetchBuildsAfresh) {
     fw::FaultInjection::arm("MenuItem.AddMenu");
     EXPECT_THROW(Bar::implicitInstance(), fw::RuntimeException);
     EXPECT_TRUE(MenuBar1::_implicitInstance.isNil());
+
+    auto bar = Bar::implicitInstance();
+    EXPECT_EQ(MenuBar1::_implicitInstance, bar);
+    EXPECT_EQ(bar->Count(), 2);
+    EXPECT_EQ(bar->Child("FileMenu")->Count(), 2);
+    EXPECT_EQ(bar->Child("EditMenu")->Count(), 8);
+}
+
+TEST_F(MenuBarTest, BuildFailingMidwayReleasesThePartlyBuiltBar) {
+    std::vector<std::weak_ptr<fw::Object>> bars, items;
+    {
+        AllocationHook barHook(Bar::classInfo(), [&](const auto& bar) { bars.push_back(bar.weak()); });
+        auto record = [&](const fw::Ref<fw::Object>& item) { items.push_back(item.weak()); };
+        AllocationHook plainHook(fw::MenuItem::classInfo(), record);
+        AllocationHook appleHook(fw::AppleMenuItem::classInfo(), record);
+        AllocationHook quitHook(fw::QuitMenuItem::classInfo(), record);
+        // The File menu and its two entries go in; attaching the Edit menu fails.
+        fw::FaultInjection::arm("MenuItem.AddMenu", 4);
+        EXPECT_THROW(Bar::implicitInstance(), fw::RuntimeException);
+    }
+    EXPECT_TRUE(MenuBar1::_implicitInstance.isNil());
+    ASSERT_EQ(bars.size(), 1u);
+    EXPECT_TRUE(bars[0].expired());
+    EXPECT_EQ(items.size(), 4u);
+    for (const auto& item : items)
+        EXPECT_TRUE(item.expired());
 
     auto bar = Bar::implicitInstance();
     EXPECT_EQ(MenuBar1::_implicitInstance, bar);

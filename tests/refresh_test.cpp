@@ -1,4 +1,5 @@
 #include "framework/conversions.h"
+#include "framework/fault_injection.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
 
@@ -228,6 +229,32 @@ TEST_F(RefreshTest, DoubledPictureShowsBlueSourceAndRedImage) {
     EXPECT_TRUE(near(pixelAt(230, 100), 255, 0, 0, 0)); // image edge x = 2
     EXPECT_TRUE(near(pixelAt(230, 69), 255, 0, 0, 0));  // image vertex (2, 2)
     EXPECT_TRUE(near(pixelAt(10, 149), 120, 120, 120));
+}
+
+TEST_F(RefreshTest, FailedRefreshAtTheOpeningLeavesTheAxesAloneOnTheCanvas) {
+    fw::Ref<main_::main> opening;
+    {
+        AllocationHook hook(main_::main::classInfo(),
+                            [&](const fw::Ref<fw::Object>& w) { opening = w.as<main_::main>(); });
+        fw::FaultInjection::arm("Graphics.DrawPolygon"); // the refresh's source figure
+        EXPECT_THROW(window(), fw::RuntimeException);
+    }
+    ASSERT_TRUE(opening);
+    EXPECT_EQ(fw::_GetImplicitWindow("main.main"), opening);
+
+    const auto shown = opening->CAgraph()->Backdrop();
+    ASSERT_TRUE(shown);
+    EXPECT_NE(shown, ProcModule::qbild); // the refresh's unfinished picture is not shown
+    const QImage image = shown->image();
+    EXPECT_TRUE(near(image.pixel(10, 149), 120, 120, 120));  // x axis
+    EXPECT_TRUE(near(image.pixel(150, 280), 120, 120, 120)); // y axis
+    int coloured = 0;
+    for (int row = 0; row < image.height(); ++row)
+        for (int column = 0; column < image.width(); ++column) {
+            const QRgb pixel = image.pixel(column, row);
+            if (near(pixel, 0, 0, 255, 60) || near(pixel, 255, 0, 0, 60)) ++coloured;
+        }
+    EXPECT_EQ(coloured, 0) << "blue or red pixels on the opening's picture";
 }
 
 } // namespace

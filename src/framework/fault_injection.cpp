@@ -8,28 +8,39 @@
 namespace fw {
 
 namespace {
+
+struct Armed {
+    std::string step;
+    std::int64_t remaining; // runs of the step left until it raises, this one included
+};
+
 std::mutex armedMutex;
-std::optional<std::string>& armedStep() {
-    static std::optional<std::string> step;
-    return step;
+std::optional<Armed>& armed() {
+    static std::optional<Armed> state;
+    return state;
 }
+
 } // namespace
 
-void FaultInjection::arm(std::string_view step) {
+void FaultInjection::arm(std::string_view step, std::int64_t occurrence) {
+    if (occurrence < 1)
+        throw UnsupportedOperationException(
+            "a fault is armed for the first run or a later one, not for run " + std::to_string(occurrence));
     std::lock_guard lock(armedMutex);
-    armedStep() = std::string(step);
+    armed() = Armed{std::string(step), occurrence};
 }
 
 void FaultInjection::disarm() {
     std::lock_guard lock(armedMutex);
-    armedStep().reset();
+    armed().reset();
 }
 
 void FaultInjection::point(std::string_view step) {
     {
         std::lock_guard lock(armedMutex);
-        if (!armedStep() || *armedStep() != step) return;
-        armedStep().reset();
+        if (!armed() || armed()->step != step) return;
+        if (--armed()->remaining > 0) return;
+        armed().reset();
     }
     throw RuntimeException("injected failure at " + std::string(step));
 }

@@ -21,6 +21,12 @@ fw::Ref<fw::MenuItem> newItem(std::string_view name, std::string_view text,
     return item;
 }
 
+// Takes the entry fully built, then fetches its menu anew: the menu is looked up only once the
+// entry exists, and no reference to the entry is kept after it is attached.
+void addEntry(fw::MenuItem& bar, std::string_view menu, const fw::Ref<fw::MenuItem>& entry) {
+    bar.Child(menu)->AddMenu(entry);
+}
+
 } // namespace
 
 FW_DEFINE_CLASS(MenuBar1, "MenuBar1.MenuBar1", FW_NO_PROPERTIES)
@@ -48,20 +54,20 @@ void MenuBar1::Constructor() {
 
 void MenuBar1::Untitled0() {
     AddMenu(newItem<fw::MenuItem>("FileMenu", "&File", ""));
-    Child("FileMenu")->AddMenu(newItem<fw::AppleMenuItem>("MIAbout", "\u00DCber Tessavorlink...", "Cmd+I"));
-    Child("FileMenu")->AddMenu(newItem<fw::QuitMenuItem>("FileQuit", "Quit", "Cmd+Q"));
+    addEntry(*this, "FileMenu", newItem<fw::AppleMenuItem>("MIAbout", "\u00DCber Tessavorlink...", "Cmd+I"));
+    addEntry(*this, "FileMenu", newItem<fw::QuitMenuItem>("FileQuit", "Quit", "Cmd+Q"));
 }
 
 void MenuBar1::Untitled1() {
     AddMenu(newItem<fw::MenuItem>("EditMenu", "&Edit", ""));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("EditUndo", "&Undo", "Cmd+Z"));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("UntitledMenu1", "-", std::nullopt));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("EditCut", "Cu&t", "Cmd+X"));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("EditCopy", "&Copy", "Cmd+C"));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("EditPaste", "&Paste", "Cmd+V"));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("EditClear", "Clear", ""));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("UntitledMenu0", "-", std::nullopt));
-    Child("EditMenu")->AddMenu(newItem<fw::MenuItem>("EditSelectAll", "Select &All", "Cmd+A"));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("EditUndo", "&Undo", "Cmd+Z"));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("UntitledMenu1", "-", std::nullopt));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("EditCut", "Cu&t", "Cmd+X"));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("EditCopy", "&Copy", "Cmd+C"));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("EditPaste", "&Paste", "Cmd+V"));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("EditClear", "Clear", ""));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("UntitledMenu0", "-", std::nullopt));
+    addEntry(*this, "EditMenu", newItem<fw::MenuItem>("EditSelectAll", "Select &All", "Cmd+A"));
 }
 
 } // namespace MenuBar1

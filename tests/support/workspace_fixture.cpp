@@ -1,6 +1,7 @@
 #include "support/workspace_fixture.h"
 
 #include "framework/dispatch.h"
+#include "framework/fault_injection.h"
 #include "workspace/proc_module.h"
 
 #include <QCoreApplication>
@@ -14,6 +15,7 @@ void WorkspaceFixture::SetUp() {
 }
 
 void WorkspaceFixture::TearDown() {
+    fw::FaultInjection::disarm();
     closeMainWindow();
     fw::setExceptionReporter({});
 }
