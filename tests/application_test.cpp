@@ -129,6 +129,9 @@ TEST(Application, UserInterfaceOperationsRaiseOffTheMainThread) {
     std::vector<std::function<void()>> operations{
         [&] { app->MenuBar(make<MenuBar>()); },
         [&] { app->_AddMenuHandler("MIAbout", handler([] { return false; })); },
+        [&] { app->MenuBar(); },
+        [&] { app->hasMenuHandler("MIAbout"); },
+        [&] { app->handleMenuItem("MIAbout"); },
     };
     for (auto& operation : operations) {
         bool raised = false;

@@ -449,7 +449,7 @@ TEST(Graphics, RecordingListsElementsUpToTheUpperBound) {
 // Pictures from the resources folder
 
 class OpenFromApp : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         ASSERT_TRUE(folder.isValid());
         QDir(folder.path()).mkdir("resources");
@@ -495,12 +495,14 @@ TEST_F(OpenFromApp, GivesNilForWhatItCannotOpen) {
     writeFile(resources + "/empty.jpg", "");
     writeFile(resources + "/cut.jpg", QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF", 10));
     QDir(resources).mkdir("folder.jpg");
+    writeJpeg(resources + "/logo..jpg", {4, 4});
     std::vector<std::string_view> names = {
-        "missing.jpg",    "garbage.jpg",  "empty.jpg",       "cut.jpg", "folder.jpg",     "",
-        "../outside.jpg", "./inside.jpg", "sub\\inside.jpg", "..",      "inside.jpg\0x"sv};
+        "missing.jpg",    "garbage.jpg",  "empty.jpg",       "cut.jpg", "folder.jpg", "",
+        "../outside.jpg", "./inside.jpg", "sub\\inside.jpg", "..",      ".",          "inside.jpg\0x"sv};
     for (std::string_view name : names)
         EXPECT_TRUE(Picture::_OpenFromApp(name).isNil()) << name;
-    EXPECT_FALSE(Picture::_OpenFromApp("inside.jpg").isNil());
+    for (std::string_view name : {"inside.jpg", "logo..jpg"})
+        EXPECT_FALSE(Picture::_OpenFromApp(name).isNil()) << name;
 }
 
 } // namespace

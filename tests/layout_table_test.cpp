@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <thread>
 
 using namespace fw;
 using namespace std::string_literals;
@@ -25,7 +26,7 @@ std::string bytes(std::initializer_list<int> values) {
 // A small control-like class with typed setters, and a subclass that adds its own.
 class Gadget : public Object {
     FW_OBJECT(Gadget, Object)
-  public:
+public:
     void setLeft(std::int64_t v) { left = v; }
     void setWidth(std::int64_t v) {
         if (v < 0) throw UnsupportedOperationException("negative width");
@@ -50,7 +51,7 @@ FW_DEFINE_CLASS(Gadget, "LayoutTest.Gadget", [](auto& p) {
 
 class FancyGadget : public Gadget {
     FW_OBJECT(FancyGadget, Gadget)
-  public:
+public:
     void setFontSize(float v) { fontSize = v; }
     void setFontUnit(std::uint8_t v) { fontUnit = v; }
     void setZoom(float v) { zoom = v; }
@@ -401,4 +402,21 @@ TEST(SetProperties, SetterFailurePassesUnchanged) {
 TEST(SetProperties, NilTargetRaisesNilObject) {
     Ref<Object> nil;
     EXPECT_THROW(_SetProperties(nil, LayoutTable({{"Left", 3}})), NilObjectException);
+}
+
+TEST(SetProperties, AnotherThreadRaisesBeforeAnyItemIsApplied) {
+    auto target = make<Gadget>();
+    const std::string table = LayoutTable({{"Left", 5}, {"Bold", true}});
+    bool raised = false;
+    std::thread worker([&] {
+        try {
+            _SetProperties(target, table);
+        } catch (const ThreadAccessingUIException&) {
+            raised = true;
+        }
+    });
+    worker.join();
+    EXPECT_TRUE(raised);
+    EXPECT_EQ(target->left, 0);
+    EXPECT_FALSE(target->bold);
 }

@@ -3,11 +3,13 @@
 #include "framework/edit_field.h"
 #include "framework/layout_table.h"
 #include "framework/listbox.h"
+#include "framework/menu_item.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -24,7 +26,7 @@ namespace {
 
 class ListWindow : public Window {
     FW_OBJECT(ListWindow, Window)
-  public:
+public:
     struct Delivery {
         std::int64_t row, column;
         std::string text; // the cell's text when the event arrived
@@ -56,7 +58,7 @@ class ListWindow : public Window {
         }
     }
 
-  protected:
+protected:
     void CreateControls() override {
         auto list = __New<Listbox>();
         list->Constructor();
@@ -74,7 +76,7 @@ class ListWindow : public Window {
 FW_DEFINE_CLASS(ListWindow, "ListWindow", FW_NO_PROPERTIES)
 
 class ListboxTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setExceptionReporter([this](std::string_view className, std::string_view message) {
             reported.push_back(std::string(className) + ": " + std::string(message));
@@ -261,6 +263,21 @@ TEST_F(ListboxTest, TypingIntoASelectedCellStartsEditing) {
     EXPECT_EQ(window->deliveries[0], (ListWindow::Delivery{2, 1, "7"}));
 }
 
+TEST_F(ListboxTest, TheStandardEditItemsWorkInACellsEditor) {
+    clickCell(1, 0);
+    ASSERT_NE(editor(), nullptr);
+    for (const char* name : {"EditSelectAll", "EditCut"}) {
+        auto item = make<MenuItem>();
+        item->Name(name);
+        item->Event_Action();
+    }
+    QTest::keyClick(editor(), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "10");
+    ASSERT_EQ(window->deliveries.size(), 1u);
+    EXPECT_EQ(window->deliveries[0], (ListWindow::Delivery{1, 0, ""}));
+}
+
 TEST_F(ListboxTest, AHandlerThatRefillsTheListDoesNotLoopOrLeaveAnEditor) {
     window->refillInHandler = true;
     clickCell(0, 1);
@@ -338,6 +355,7 @@ TEST_F(ListboxTest, ClosingTheWindowWhileEditingIsSafe) {
     window->Close();
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window->deliveries.empty()) << "a closed window heard of the cell it lost";
     EXPECT_EQ(list->widget(), nullptr);
     EXPECT_NO_THROW(list->DeleteAllRows());
 }

@@ -2,8 +2,12 @@
 #include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/menu_item.h"
+#include "framework/window.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 using namespace fw;
 
@@ -246,7 +251,7 @@ TEST(MenuRealization, NilBarGivesNoMenuBar) {
 }
 
 class MenuWindow : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window.setMenuBar(detail::realizeMenuBar(bar, &window));
         window.setCentralWidget(new QWidget);
@@ -274,8 +279,15 @@ TEST_F(MenuWindow, ShortcutRunsTheHandlerBoundToTheItemName) {
 }
 
 TEST_F(MenuWindow, ItemWithoutHandlerDoesNothing) {
-    EXPECT_FALSE(app.app->handleMenuItem("EditUndo"));
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    auto* field = new QLineEdit("hello", window.centralWidget());
+    field->show();
+    field->setFocus();
+    field->selectAll();
+    EXPECT_FALSE(app.app->handleMenuItem("FormatBold"));
+    bar->_Lookup("FormatBold")->Event_Action();
+    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+    EXPECT_EQ(field->text(), "hello");
+    EXPECT_EQ(field->selectedText(), "hello");
 }
 
 TEST_F(MenuWindow, FailingHandlerIsReportedAndLaterChoicesStillWork) {
@@ -306,6 +318,130 @@ TEST_F(MenuWindow, HandlerMayChangeTheMenuItIsCalledFrom) {
     EXPECT_EQ(texts(menuAt(window.menuBar(), 0)->actions()), (QStringList{"Again...", "Quit", "Extra"}));
 }
 
+// The standard Edit items on the focused text field, when nobody binds a handler to them.
+struct EditCase {
+    const char* label;
+    std::vector<const char*> chosen; // item names, in order
+    const char* text;                // the field's text afterwards
+    const char* clipboard;           // the clipboard's text afterwards
+};
+
+class EditItems : public testing::TestWithParam<EditCase> {
+protected:
+    void SetUp() override {
+        host.setCentralWidget(field);
+        host.show();
+        host.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&host));
+        field->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), field);
+        QGuiApplication::clipboard()->setText("clip");
+    }
+    void choose(const std::string& name) { item(name, name)->Event_Action(); }
+
+    QMainWindow host;
+    QLineEdit* field = new QLineEdit("hello");
+    RegisteredApp app;
+};
+
+TEST_P(EditItems, ActOnTheFocusedField) {
+    for (const char* name : GetParam().chosen)
+        choose(name);
+    EXPECT_EQ(field->text(), GetParam().text);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), GetParam().clipboard);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, EditItems,
+    testing::Values(
+        EditCase{"SelectAllCut", {"EditSelectAll", "EditCut"}, "", "hello"},
+        EditCase{"CutPaste", {"EditSelectAll", "EditCut", "EditPaste"}, "hello", "hello"},
+        EditCase{"PasteReplacesSelection", {"EditSelectAll", "EditPaste"}, "clip", "clip"},
+        EditCase{"CopyKeepsText", {"EditSelectAll", "EditCopy"}, "hello", "hello"},
+        EditCase{"ClearLeavesClipboard", {"EditSelectAll", "EditClear"}, "", "clip"},
+        EditCase{"UndoAfterCut", {"EditSelectAll", "EditCut", "EditUndo"}, "hello", "hello"},
+        EditCase{"UnknownNameDoesNothing", {"EditSelectAll", "EditFind", "EditMenu"}, "hello", "clip"}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(EditItems, BoundHandlerWinsOverTheStandardAction) {
+    int cuts = 0;
+    app.handle("EditCut", [&] { return ++cuts, false; });
+    choose("EditSelectAll");
+    choose("EditCut");
+    EXPECT_EQ(cuts, 1);
+    EXPECT_EQ(field->text(), "hello");
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "clip");
+}
+
+TEST_F(EditItems, NothingHappensWithoutAFocusedField) {
+    field->clearFocus();
+    ASSERT_EQ(QApplication::focusWidget(), nullptr);
+    choose("EditSelectAll");
+    choose("EditCut");
+    EXPECT_EQ(field->text(), "hello");
+}
+
+// Window-level menu handlers: the active framework window is asked before the application.
+class WindowMenuHandlers : public testing::Test {
+protected:
+    void SetUp() override {
+        first = open();
+        second = open();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(second->widget()));
+    }
+    void TearDown() override {
+        first->Close();
+        second->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static Ref<Window> open() {
+        auto window = RuntimeNewObject<Window>();
+        window->Constructor();
+        window->Show();
+        return window;
+    }
+    static Ref<Delegate> counting(int& calls) {
+        return Delegate::make(std::function<bool()>([&calls] { return ++calls, true; }), "(  ) as Boolean",
+                              0);
+    }
+
+    Ref<Window> first, second;
+    RegisteredApp app;
+};
+
+TEST_F(WindowMenuHandlers, TheActiveWindowsHandlerRunsInsteadOfTheApplications) {
+    int inFirst = 0, inSecond = 0, inApp = 0;
+    first->_AddMenuHandler("ToolsFrobnicate", counting(inFirst));
+    second->_AddMenuHandler("ToolsFrobnicate", counting(inSecond));
+    app.handle("ToolsFrobnicate", [&] { return ++inApp, true; });
+    auto frobnicate = item("ToolsFrobnicate", "Frobnicate");
+
+    frobnicate->Event_Action();
+    EXPECT_EQ(inSecond, 1);
+    EXPECT_EQ(inFirst, 0) << "an inactive window was asked";
+    EXPECT_EQ(inApp, 0);
+
+    second->Close();
+    first->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(first->widget()));
+    frobnicate->Event_Action();
+    EXPECT_EQ(inFirst, 1);
+
+    first->Close();
+    frobnicate->Event_Action();
+    EXPECT_EQ(inApp, 1) << "no window is active: the application's handler runs";
+}
+
+TEST_F(WindowMenuHandlers, AnItemTheWindowDoesNotHandleGoesToTheApplication) {
+    int inWindow = 0, inApp = 0;
+    second->_AddMenuHandler("ToolsFrobnicate", counting(inWindow));
+    app.handle("ToolsTwiddle", [&] { return ++inApp, false; });
+    item("ToolsTwiddle", "Twiddle")->Event_Action();
+    EXPECT_EQ(inWindow, 0);
+    EXPECT_EQ(inApp, 1);
+    EXPECT_THROW(second->_AddMenuHandler("ToolsTwiddle", nullptr), NilObjectException);
+}
+
 TEST(MenuThreads, OperationsFromAnotherThreadRaise) {
     auto bar = sampleBar();
     std::vector<std::function<void()>> operations{
@@ -313,6 +449,14 @@ TEST(MenuThreads, OperationsFromAnotherThreadRaise) {
         [&] { bar->_Lookup("MIAbout"); },
         [&] { bar->Count(); },
         [&] { bar->Item(0); },
+        [&] { bar->Name(); },
+        [&] { bar->Text(); },
+        [&] { bar->Shortcut(); },
+        [&] { bar->ShortcutSet(); },
+        [&] { bar->AutoEnabled(); },
+        [&] { bar->Visible(); },
+        [&] { bar->Enabled(); },
+        [&] { bar->Event_Action(); },
         [&] { bar->AddMenu(make<MenuItem>()); },
         [&] { bar->Text("x"); },
         [&] { bar->Shortcut("Cmd+X"); },

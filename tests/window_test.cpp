@@ -21,16 +21,16 @@ namespace {
 // A window whose construction steps are given per test.
 class StepWindow : public Window {
     FW_OBJECT(StepWindow, Window)
-  public:
+public:
     std::function<void(StepWindow&)> onLayout, onCreateControls, onOpen;
     std::vector<std::string> steps;
 
-  protected:
+protected:
     void Layout() override { run("Layout", onLayout); }
     void CreateControls() override { run("CreateControls", onCreateControls); }
     void Event_Open() override { run("Open", onOpen); }
 
-  private:
+private:
     void run(const char* step, const std::function<void(StepWindow&)>& hook) {
         steps.push_back(step);
         if (hook) hook(*this);
@@ -42,13 +42,13 @@ FW_DEFINE_CLASS(StepWindow, "StepWindow", FW_NO_PROPERTIES)
 int implicitOpens = 0;
 class ImplicitWindow : public Window {
     FW_OBJECT(ImplicitWindow, Window)
-  protected:
+protected:
     void Event_Open() override { ++implicitOpens; }
 };
 FW_DEFINE_CLASS(ImplicitWindow, "ImplicitWindow", FW_NO_PROPERTIES)
 
 class WindowTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override {
         for (const char* name : {"StepWindow", "ImplicitWindow"})
             for (int i = 0; i < 5; ++i)
@@ -146,18 +146,47 @@ TEST_F(WindowTest, AClosedWindowStillReferencedDoesNotCrash) {
     EXPECT_THROW(late->Constructor(), NilObjectException);
 }
 
-TEST_F(WindowTest, AFailingConstructionLeavesTheRegisterAndKeepsWhatWasMade) {
-    auto window = RuntimeNewObject<StepWindow>();
-    window->onCreateControls = [](StepWindow& w) {
+using StepHook = std::function<void(StepWindow&)> StepWindow::*;
+
+struct FailingStepCase {
+    const char* step;
+    StepHook hook;
+    std::vector<std::string> stepsRun;
+    bool staysOpen; // registered, shown, and Show still works
+};
+
+class FailingConstruction : public WindowTest, public testing::WithParamInterface<FailingStepCase> {};
+
+TEST_P(FailingConstruction, PassesTheExceptionOnAndKeepsWhatWasMade) {
+    const FailingStepCase& c = GetParam();
+    auto fail = [](StepWindow& w) {
         add<Label>(w, "Label1");
         throw OutOfBoundsException("index 11");
     };
+    auto window = RuntimeNewObject<StepWindow>();
+    window.get().*c.hook = fail;
+
     EXPECT_THROW(window->Constructor(), OutOfBoundsException);
-    EXPECT_EQ(window->steps, (std::vector<std::string>{"Layout", "CreateControls"}));
-    EXPECT_TRUE(_GetImplicitWindow("StepWindow").isNil());
+    EXPECT_EQ(window->steps, c.stepsRun);
     EXPECT_FALSE(window->_ControlByName("Label1").isNil());
-    EXPECT_THROW(window->Show(), NilObjectException);
+    EXPECT_EQ(_GetImplicitWindow("StepWindow").ptr(), c.staysOpen ? window.ptr() : nullptr);
+    EXPECT_EQ(window->isOpen(), c.staysOpen);
+    if (c.staysOpen) {
+        ASSERT_NE(window->widget(), nullptr);
+        EXPECT_TRUE(window->widget()->isVisible());
+        EXPECT_NO_THROW(window->Show());
+    } else {
+        EXPECT_THROW(window->Show(), NilObjectException);
+    }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, FailingConstruction,
+    testing::Values(FailingStepCase{"Layout", &StepWindow::onLayout, {"Layout"}, false},
+                    FailingStepCase{
+                        "CreateControls", &StepWindow::onCreateControls, {"Layout", "CreateControls"}, false},
+                    FailingStepCase{"Open", &StepWindow::onOpen, {"Layout", "CreateControls", "Open"}, true}),
+    [](const auto& info) { return std::string(info.param.step); });
 
 TEST_F(WindowTest, ControlsAreFoundByNameAndByNameAndIndex) {
     auto window = build([](StepWindow& w) {

@@ -27,6 +27,11 @@ void Application::_x_SetVersionData(std::int64_t major, std::int64_t minor, std:
     m_package = packageInfo;
 }
 
+Ref<fw::MenuBar> Application::MenuBar() const {
+    _UITrap();
+    return m_menuBar;
+}
+
 void Application::MenuBar(const Ref<fw::MenuBar>& bar) {
     _UITrap();
     FaultInjection::point("Application.MenuBar.Set");
@@ -41,7 +46,13 @@ void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>
     m_menuHandlers.insert_or_assign(std::string(itemName), handler);
 }
 
+bool Application::hasMenuHandler(std::string_view itemName) const {
+    _UITrap();
+    return m_menuHandlers.find(itemName) != m_menuHandlers.end();
+}
+
 bool Application::handleMenuItem(std::string_view itemName) {
+    _UITrap();
     auto it = m_menuHandlers.find(itemName);
     if (it == m_menuHandlers.end()) return false;
     // Copied: the handler may replace itself.

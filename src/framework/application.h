@@ -30,11 +30,12 @@ public:
     std::string Version() const { return m_short; }
     std::string PackageInfo() const { return m_package; }
 
-    Ref<fw::MenuBar> MenuBar() const { return m_menuBar; }
+    Ref<fw::MenuBar> MenuBar() const;
     void MenuBar(const Ref<fw::MenuBar>& bar);
 
     // The handler (a delegate returning bool, no arguments) runs when the item of that Name is chosen.
     void _AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler);
+    bool hasMenuHandler(std::string_view itemName) const;
     // Runs the handler bound to the name; false when there is none (or it returned false).
     bool handleMenuItem(std::string_view itemName);
 

@@ -6,11 +6,11 @@
 namespace fw {
 
 // Shows one picture, centred in its box and scaled down to fit when it is larger. Supplied as a
-// plug-in: its Image property goes through the entry points "ImageWell.Image.Get" and
-// "ImageWell.Image.Set", bound at start-up.
+// plug-in: the entry points "ImageWell.Image.Get" and "ImageWell.Image.Set" that start-up binds
+// lead to imageValue() and setImageValue(), which Image() and Image(picture) call directly.
 class ImageWell : public RectControl {
     FW_OBJECT(ImageWell, RectControl)
-  public:
+public:
     ImageWell();
     ~ImageWell() override;
 
@@ -21,10 +21,10 @@ class ImageWell : public RectControl {
     Ref<Picture> imageValue() const { return m_image; }
     void setImageValue(const Ref<Picture>& picture);
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
 
-  private:
+private:
     Ref<Picture> m_image;
 };
 

@@ -1,6 +1,7 @@
 #include "framework/layout_table.h"
 
 #include "framework/exceptions.h"
+#include "framework/ui_thread.h"
 
 #include <algorithm>
 #include <array>
@@ -233,7 +234,7 @@ bool continuesName(unsigned char c) {
 
 // Walks a stored table item by item. Every read checks the bytes that remain first.
 class TableReader {
-  public:
+public:
     explicit TableReader(std::string_view table)
         : m_table(table) {
         if (table.empty()) fail(0, "empty table, the leading 0xFF is missing", "");
@@ -291,7 +292,7 @@ class TableReader {
         fail(m_pos, "property of unknown type", name);
     }
 
-  private:
+private:
     std::uint64_t readLittleEndian(std::size_t width, std::string_view name) {
         if (width > m_table.size() - m_pos) fail(m_pos, "value runs past the end", name);
         std::uint64_t value = 0;
@@ -383,6 +384,7 @@ std::vector<std::pair<std::string, PropertyValue>> readLayoutTable(std::string_v
 }
 
 void _SetProperties(Object& target, std::string_view table) {
+    _UITrap();
     const ClassInfo& cls = target.runtimeClass();
     readItems(
         table,

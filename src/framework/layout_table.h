@@ -49,8 +49,11 @@ std::vector<std::pair<std::string, PropertyValue>> readLayoutTable(std::string_v
 
 // Applies every item of the table to the target through its class's property registry, in order.
 // The value widths come from the target class's registered types. Malformed input raises
-// LayoutTableException naming the offset and the property.
+// LayoutTableException naming the offset and the property; a call off the user-interface thread
+// raises ThreadAccessingUIException before any item is applied.
 void _SetProperties(Object& target, std::string_view table);
-inline void _SetProperties(const Ref<Object>& target, std::string_view table) { _SetProperties(*target, table); }
+inline void _SetProperties(const Ref<Object>& target, std::string_view table) {
+    _SetProperties(*target, table);
+}
 
 } // namespace fw

@@ -4,6 +4,7 @@
 #include "framework/ui_thread.h"
 #include "framework/widgets_list_view.h"
 #include "framework/widgets_support.h"
+#include "framework/window.h"
 
 #include <QHeaderView>
 #include <QPointer>
@@ -121,10 +122,12 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     std::weak_ptr<Object> weak = weak_from_this();
     delegate->onEditorClosed = [weak, view](const QPersistentModelIndex& cell) {
         // Deferred: the view is still closing the editor, and the handler may rebuild the list.
+        // A window that has closed meanwhile hears nothing more.
         QTimer::singleShot(0, view, [weak, cell] {
-            auto self = weak.lock();
-            if (self && cell.isValid())
-                static_cast<Listbox&>(*self).cellEditorClosed(cell.row(), cell.column());
+            auto self = std::static_pointer_cast<Listbox>(weak.lock());
+            if (!self || !cell.isValid()) return;
+            auto window = self->Window();
+            if (window && window->isOpen()) self->cellEditorClosed(cell.row(), cell.column());
         });
     };
     view->setItemDelegate(delegate);

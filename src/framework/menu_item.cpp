@@ -5,13 +5,39 @@
 #include "framework/runtime.h"
 #include "framework/shellfw_menu_bar_binding.h"
 #include "framework/ui_thread.h"
+#include "framework/window.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QWidget>
 
 #include <algorithm>
+#include <string_view>
 
 namespace fw {
+
+namespace {
+
+// What the standard Edit items do when the program binds no handler to them.
+struct EditAction {
+    std::string_view itemName;
+    void (*run)(QLineEdit& field);
+};
+constexpr EditAction editActions[] = {
+    {"EditUndo", [](QLineEdit& f) { f.undo(); }}, {"EditCut", [](QLineEdit& f) { f.cut(); }},
+    {"EditCopy", [](QLineEdit& f) { f.copy(); }}, {"EditPaste", [](QLineEdit& f) { f.paste(); }},
+    {"EditClear", [](QLineEdit& f) { f.del(); }}, {"EditSelectAll", [](QLineEdit& f) { f.selectAll(); }},
+};
+
+void runEditAction(std::string_view itemName) {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field) return;
+    for (const EditAction& action : editActions)
+        if (action.itemName == itemName) action.run(*field);
+}
+
+} // namespace
 
 FW_DEFINE_CLASS(MenuItem, "MenuItem", [](auto& p) {
     p.string("Name", &MenuItem::Name)
@@ -41,16 +67,36 @@ void MenuItem::Constructor() {
     changed();
 }
 
+std::string MenuItem::Name() const {
+    _UITrap();
+    return m_name;
+}
+
 void MenuItem::Name(const std::string& name) {
     _UITrap();
     m_name = name;
     changed();
 }
 
+std::string MenuItem::Text() const {
+    _UITrap();
+    return m_text;
+}
+
 void MenuItem::Text(const std::string& text) {
     _UITrap();
     m_text = text;
     changed();
+}
+
+std::string MenuItem::Shortcut() const {
+    _UITrap();
+    return m_shortcut;
+}
+
+bool MenuItem::ShortcutSet() const {
+    _UITrap();
+    return m_shortcutSet;
 }
 
 void MenuItem::Shortcut(const std::string& shortcut) {
@@ -60,16 +106,31 @@ void MenuItem::Shortcut(const std::string& shortcut) {
     changed();
 }
 
+bool MenuItem::AutoEnabled() const {
+    _UITrap();
+    return m_autoEnabled;
+}
+
 void MenuItem::AutoEnabled(bool on) {
     _UITrap();
     m_autoEnabled = on;
     changed();
 }
 
+bool MenuItem::Visible() const {
+    _UITrap();
+    return m_visible;
+}
+
 void MenuItem::Visible(bool on) {
     _UITrap();
     m_visible = on;
     changed();
+}
+
+bool MenuItem::Enabled() const {
+    _UITrap();
+    return m_enabled;
 }
 
 void MenuItem::Enabled(bool on) {
@@ -122,7 +183,12 @@ Ref<MenuItem> MenuItem::_Lookup(std::string_view name) const {
 
 void MenuItem::Event_Action() {
     _UITrap();
-    if (auto app = _GetAppObject()) app->handleMenuItem(m_name);
+    if (auto window = Window::activeWindow(); window && window->hasMenuHandler(m_name))
+        window->handleMenuItem(m_name);
+    else if (auto app = _GetAppObject(); app && app->hasMenuHandler(m_name))
+        app->handleMenuItem(m_name);
+    else
+        runEditAction(m_name);
 }
 
 std::uint64_t MenuItem::revision() const {

@@ -23,18 +23,18 @@ public:
 
     virtual void Constructor();
 
-    std::string Name() const { return m_name; }
+    std::string Name() const;
     void Name(const std::string& name);
-    std::string Text() const { return m_text; }
+    std::string Text() const;
     void Text(const std::string& text);
-    std::string Shortcut() const { return m_shortcut; }
+    std::string Shortcut() const;
     void Shortcut(const std::string& shortcut);
-    bool ShortcutSet() const { return m_shortcutSet; }
-    bool AutoEnabled() const { return m_autoEnabled; }
+    bool ShortcutSet() const;
+    bool AutoEnabled() const;
     void AutoEnabled(bool on);
-    bool Visible() const { return m_visible; }
+    bool Visible() const;
     void Visible(bool on);
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const;
     void Enabled(bool on);
 
     // Appends the item as the last child.
@@ -47,7 +47,10 @@ public:
     Ref<MenuItem> _Lookup(std::string_view name) const;
     MenuItem* parent() const { return m_parent; }
 
-    // The item's action when chosen: the application's (or window's) handler bound to its Name.
+    // The item's action when chosen: the handler bound to its Name by the active window, else the
+    // one bound by the application. With neither, the standard Edit items (EditUndo, EditCut,
+    // EditCopy, EditPaste, EditClear, EditSelectAll) act on the text field that has the keyboard
+    // focus; any other item does nothing.
     virtual void Event_Action();
 
     // Framework side: windows showing the tree are told when it changes.

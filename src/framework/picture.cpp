@@ -17,10 +17,10 @@ std::string& resourcesOverride() {
     return folder;
 }
 
-// A file name with no folder part and no way up, which cannot leave the resources folder.
+// A file name with no folder part, which cannot leave the resources folder ("logo..jpg" is fine).
 bool isBareFileName(std::string_view name) {
-    return !name.empty() && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos &&
-           name.find("..") == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 } // namespace

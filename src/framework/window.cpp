@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/menu_item.h"
 #include "framework/push_button.h"
@@ -7,12 +8,14 @@
 #include "framework/widgets_support.h"
 #include "framework/widgets_window_frame.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QLayout>
 #include <QMenuBar>
 #include <QPointer>
 
 #include <algorithm>
+#include <exception>
+#include <map>
 #include <mutex>
 
 namespace fw {
@@ -66,6 +69,7 @@ struct Window::Impl {
     QPointer<detail::WindowFrame> frame;
     QPointer<QWidget> content;
     Ref<fw::MenuBar> menuBar;
+    std::map<std::string, Ref<Delegate>, std::less<>> menuHandlers;
 
     mutable std::mutex controlsMutex;
     std::vector<std::pair<std::string, Ref<RectControl>>> controls;
@@ -210,14 +214,21 @@ void Window::Constructor() {
     try {
         Layout();
         CreateControls();
-        Event_Open();
     } catch (...) {
         m_impl->constructing = false;
         markClosed();
         throw;
     }
+    // The window is complete once its controls exist: a failing "Open" leaves it open and shown.
+    std::exception_ptr openFailure;
+    try {
+        Event_Open();
+    } catch (...) {
+        openFailure = std::current_exception();
+    }
     m_impl->constructing = false;
     if (m_impl->state == WindowState::Open && m_impl->visible && m_impl->frame) m_impl->frame->show();
+    if (openFailure) std::rethrow_exception(openFailure);
 }
 
 void Window::Show() {
@@ -263,6 +274,36 @@ void Window::MenuBar(const Ref<fw::MenuBar>& bar) {
     _UITrap();
     m_impl->menuBar = bar;
     installMenuBar();
+}
+
+void Window::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
+    _UITrap();
+    if (!handler) throw NilObjectException("menu handler for \"" + std::string(itemName) + "\" is nil");
+    m_impl->menuHandlers.insert_or_assign(std::string(itemName), handler);
+}
+
+bool Window::hasMenuHandler(std::string_view itemName) const {
+    _UITrap();
+    return m_impl->menuHandlers.find(itemName) != m_impl->menuHandlers.end();
+}
+
+bool Window::handleMenuItem(std::string_view itemName) {
+    _UITrap();
+    auto it = m_impl->menuHandlers.find(itemName);
+    if (it == m_impl->menuHandlers.end()) return false;
+    Ref<Delegate> handler = it->second; // copied: the handler may replace itself
+    return handler->Invoke<bool>();
+}
+
+Ref<Window> Window::activeWindow() {
+    _UITrap();
+    QWidget* active = QApplication::activeWindow();
+    if (!active) return {};
+    auto& reg = windowRegister();
+    std::lock_guard lock(reg.mutex);
+    for (const auto& window : reg.open)
+        if (window->m_impl->frame == active) return window;
+    return {};
 }
 
 bool Window::pressDefaultButton() {

@@ -15,19 +15,21 @@ class QWidget;
 
 namespace fw {
 
+class Delegate;
 class MenuBar;
 
 // A top-level window. Subclasses override the construction events; the framework holds one open
 // window per class, found by class name from the start of its construction until it has closed.
 class Window : public Object {
     FW_OBJECT(Window, Object)
-  public:
+public:
     Window();
     ~Window() override;
 
     // Registers the window under its class name, raises "Layout", then "CreateControls", then
-    // "Open", and shows the window if its layout says Visible. If a step raises, the window leaves
-    // the register, stays hidden and the exception passes on.
+    // "Open", and shows the window if its layout says Visible. If "Layout" or "CreateControls"
+    // raises, the window leaves the register and stays hidden; if "Open" raises, the window stays
+    // open and is shown all the same. Either way the exception passes on.
     void Constructor();
 
     void Show();  // not modal: returns at once; a closed window raises NilObjectException
@@ -36,6 +38,13 @@ class Window : public Object {
 
     Ref<fw::MenuBar> MenuBar() const;
     void MenuBar(const Ref<fw::MenuBar>& bar);
+
+    // A menu handler of this window (a delegate returning bool, no arguments) for the item of that
+    // Name; while the window is active it is asked before the application's.
+    void _AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler);
+    bool hasMenuHandler(std::string_view itemName) const;
+    // Runs the handler bound to the name; false when there is none (or it returned false).
+    bool handleMenuItem(std::string_view itemName);
 
     // Allocates a control of class T for this window, not yet constructed.
     template <class T> Ref<T> __New() {
@@ -77,15 +86,17 @@ class Window : public Object {
     QWidget* widget() const;
     QWidget* contentWidget() const;
     std::vector<std::pair<std::string, Ref<RectControl>>> registeredControls() const;
+    // The open window whose top-level widget is the application's active window, or nil.
+    static Ref<Window> activeWindow();
 
-  protected:
+protected:
     // The construction events; a class that implements one overrides it (and declares it with
     // PropertyRegistrar::handles so that introspection finds it).
     virtual void Layout() {}
     virtual void CreateControls() {}
     virtual void Event_Open() {}
 
-  private:
+private:
     struct Impl;
     void ensureWidgets() const;
     void applyFlags() const;
