@@ -1,23 +1,27 @@
 #include "about/info_window.h"
 #include "framework/application.h"
+#include "framework/delegate.h"
 #include "framework/edit_field.h"
 #include "framework/picture.h"
 #include "shell/app.h"
+#include "shell/menu_bar1.h"
 #include "shell/startup.h"
 #include "workspace/main_window.h"
 #include "workspace/proc_module.h"
 
 #include <QApplication>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 namespace {
 
 // A constructed App, registered as the application object for the length of a test.
 class AppTest : public ::testing::Test {
-  protected:
+protected:
     static void SetUpTestSuite() {
         fw::RuntimeBindPlugins(programPlugins());
         fw::Picture::setResourcesFolder(
@@ -105,6 +109,56 @@ TEST_F(AppTest, HandlesNoneOfTheApplicationEvents) {
          {"Activate", "AppearanceChanged", "CancelClose", "Close", "Deactivate", "EnableMenuItems",
           "HandleAppleEvent", "NewDocument", "Open", "OpenDocument", "UnhandledException"})
         EXPECT_FALSE(app->IsEventImplemented(event)) << event;
+}
+
+// The shared menu bar installed as start-up installs it, shown by the main window, and a handler
+// that counts the About item's choices.
+class AppShortcuts : public AppTest {
+protected:
+    void SetUp() override {
+        AppTest::SetUp();
+        app->MenuBar(MenuBar1::MenuBar1::implicitInstance());
+        std::function<bool()> count = [this] { return ++aboutChosen, false; };
+        app->_AddMenuHandler("MIAbout", fw::Delegate::make(count, "(  ) as Boolean", 0));
+        main = main_::main::implicitInstance();
+        about = WIInfo::WIInfo::implicitInstance();
+    }
+
+    // Presses Cmd+I in the window, made active first.
+    ::testing::AssertionResult pressAboutShortcutIn(const fw::Ref<fw::Window>& window) {
+        QWidget* frame = window->widget();
+        frame->activateWindow();
+        if (!QTest::qWaitForWindowActive(frame)) return ::testing::AssertionFailure() << "window not active";
+        QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
+        return ::testing::AssertionSuccess();
+    }
+
+    int aboutChosen = 0;
+    fw::Ref<main_::main> main;
+    fw::Ref<WIInfo::WIInfo> about;
+};
+
+TEST_F(AppShortcuts, MenuShortcutWorksFromTheAboutWindow) {
+    ASSERT_TRUE(about->MenuBar().isNil());
+    ASSERT_TRUE(pressAboutShortcutIn(about));
+    EXPECT_EQ(aboutChosen, 1);
+    ASSERT_TRUE(pressAboutShortcutIn(main));
+    EXPECT_EQ(aboutChosen, 2);
+}
+
+// Shown in two windows at once, the bar must neither lose a shortcut to the ambiguity nor run it twice.
+TEST_F(AppShortcuts, BarShownInTwoWindowsRunsEachShortcutOnce) {
+    about->MenuBar(app->MenuBar());
+    ASSERT_TRUE(pressAboutShortcutIn(about));
+    EXPECT_EQ(aboutChosen, 1);
+    ASSERT_TRUE(pressAboutShortcutIn(main));
+    EXPECT_EQ(aboutChosen, 2);
+
+    // Back to one bar on screen: it serves the About window again.
+    about->MenuBar(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(pressAboutShortcutIn(about));
+    EXPECT_EQ(aboutChosen, 3);
 }
 
 } // namespace

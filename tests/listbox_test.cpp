@@ -17,6 +17,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -38,16 +39,17 @@ public:
     std::vector<Delivery> deliveries;
     bool refillInHandler = false;
     bool failInHandler = false;
+    bool lastCellNormal = false; // the refill leaves cell (2, 1) not editable
 
     Ref<Listbox> list() const { return _ControlByName("LBquell").as<Listbox>(); }
 
     void CellLostFocus(Ref<Listbox>, std::int64_t row, std::int64_t column) {
         deliveries.push_back({row, column, list()->Cell(row, column)});
         if (failInHandler) throw OutOfBoundsException("handler failed");
-        if (refillInHandler) fill(list());
+        if (refillInHandler) fill(list(), lastCellNormal);
     }
 
-    static void fill(const Ref<Listbox>& list) {
+    static void fill(const Ref<Listbox>& list, bool lastCellNormal = false) {
         list->DeleteAllRows();
         for (int row = 0; row < 3; ++row) {
             list->AddRow({""});
@@ -56,6 +58,7 @@ public:
                 list->CellTypeAt(row, column, Listbox::TypeEditable);
             }
         }
+        if (lastCellNormal) list->CellTypeAt(2, 1, Listbox::TypeNormal);
     }
 
 protected:
@@ -63,7 +66,10 @@ protected:
         auto list = __New<Listbox>();
         list->Constructor();
         _AddControl("LBquell", list);
-        _SetProperties(*list, LayoutTable({{"Left", 10}, {"Top", 10}, {"Width", 60}, {"Height", 160}}));
+        _SetProperties(
+            *list,
+            LayoutTable(
+                {{"Left", 10}, {"Top", 10}, {"Width", 60}, {"Height", 160}, {"ColumnWidths", "30,30"}}));
         RuntimeAddEventHandler(_ControlByName("LBquell"), kEventListboxCellLostFocus,
                                RuntimeCreateDelegate(&ListWindow::CellLostFocus, self<ListWindow>(),
                                                      "( Listbox, Integer, Integer )", 1));
@@ -100,7 +106,12 @@ protected:
     void clickCell(int row, int column) {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(row, column));
     }
-    QLineEdit* editor() const { return view->viewport()->findChild<QLineEdit*>(); }
+    // The open editor; closed ones may linger hidden until deleted.
+    QLineEdit* editor() const {
+        for (auto* line : view->viewport()->findChildren<QLineEdit*>())
+            if (line->isVisible()) return line;
+        return nullptr;
+    }
     QLineEdit* otherField() const {
         return qobject_cast<QLineEdit*>(window->_ControlByName("Field")->widget());
     }
@@ -278,30 +289,121 @@ TEST_F(ListboxTest, TheStandardEditItemsWorkInACellsEditor) {
     EXPECT_EQ(window->deliveries[0], (ListWindow::Delivery{1, 0, ""}));
 }
 
-TEST_F(ListboxTest, AHandlerThatRefillsTheListDoesNotLoopOrLeaveAnEditor) {
-    window->refillInHandler = true;
-    clickCell(0, 1);
+// The user edits cell (1, 0), types "3" and clicks straight into cell (2, 1) to type more.
+struct NextCellCase {
+    const char* name;
+    bool refill;                     // the handler empties and refills the list, as the program's does
+    bool deliveryBeforeRelease;      // the delivery runs between press and release, as on a real display
+    const char* typedBeforeDelivery; // into the clicked cell, before the first delivery
+    const char* typedAfterDelivery;
+    const char* expectedText;
+    friend void PrintTo(const NextCellCase& c, std::ostream* os) { *os << c.name; }
+};
+class NextCellTest : public ListboxTest, public ::testing::WithParamInterface<NextCellCase> {};
+
+TEST_P(NextCellTest, AClickIntoAnotherCellStartsEditingItThroughTheDelivery) {
+    const NextCellCase& c = GetParam();
+    window->refillInHandler = c.refill;
+    clickCell(1, 0);
     ASSERT_NE(editor(), nullptr);
     QTest::keyClicks(editor(), "3");
-    clickCell(2, 0); // leave by clicking another cell, which opens an editor there
+    const QPoint next = cellCentre(2, 1);
+    QTest::mousePress(view->viewport(), Qt::LeftButton, {}, next);
+    if (c.deliveryBeforeRelease) settle();
+    QTest::mouseRelease(view->viewport(), Qt::LeftButton, {}, next);
+    if (*c.typedBeforeDelivery) {
+        ASSERT_NE(editor(), nullptr);
+        QTest::keyClicks(editor(), c.typedBeforeDelivery);
+    }
     settle();
-    ASSERT_EQ(window->deliveries.size(), 1u);
-    EXPECT_EQ(window->deliveries[0], (ListWindow::Delivery{0, 1, "3"}));
-    EXPECT_EQ(window->list()->RowCount(), 3);
-    EXPECT_EQ(window->list()->Cell(0, 1), "1") << "the refill is what the list shows";
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    for (auto* line : view->viewport()->findChildren<QLineEdit*>())
-        EXPECT_FALSE(line->isVisible());
 
-    // The list goes on working after the rebuild.
-    clickCell(1, 1);
-    ASSERT_NE(editor(), nullptr);
-    QTest::keyClicks(editor(), "4");
+    ASSERT_EQ(window->deliveries, (std::vector<ListWindow::Delivery>{{1, 0, "3"}}));
+    EXPECT_EQ(window->list()->Cell(1, 0), c.refill ? "10" : "3");
+    ASSERT_NE(editor(), nullptr) << "the click did not land";
+    EXPECT_TRUE(editor()->geometry().contains(next));
+    EXPECT_EQ(view->currentIndex(), view->model()->index(2, 1));
+    EXPECT_EQ(std::ranges::count_if(view->viewport()->findChildren<QLineEdit*>(),
+                                    [](const QLineEdit* line) { return line->isVisible(); }),
+              1);
+
+    QTest::keyClicks(editor(), c.typedAfterDelivery);
     QTest::keyClick(editor(), Qt::Key_Return);
     settle();
-    ASSERT_EQ(window->deliveries.size(), 2u);
-    EXPECT_EQ(window->deliveries[1], (ListWindow::Delivery{1, 1, "4"}));
+    ASSERT_EQ(window->deliveries.size(), 2u) << "one delivery per closed editor, no loop";
+    EXPECT_EQ(window->deliveries[1], (ListWindow::Delivery{2, 1, c.expectedText}));
+    EXPECT_EQ(editor(), nullptr) << "Return ends the edit";
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, NextCellTest,
+    ::testing::Values(NextCellCase{"Click", true, false, "", "9", "9"},
+                      NextCellCase{"DeliveryBeforeRelease", true, true, "", "9", "9"},
+                      NextCellCase{"TypedBeforeDelivery", true, false, "9", "", "9"},
+                      NextCellCase{"TypingGoesOnAfterDelivery", true, false, "9", "5", "95"},
+                      NextCellCase{"NoRefill", false, false, "", "9", "9"},
+                      NextCellCase{"NoRefillDeliveryBeforeRelease", false, true, "", "9", "9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the user does after typing "2.5" into cell (1, 0), with a handler that refills the list.
+enum class Then { Return, Escape, Tab, ClickOtherField, ClickNormalCell, ClickBelowTheRows };
+struct ThenCase {
+    const char* name;
+    Then then;
+    const char* expectedText;
+    bool listKeepsFocus;
+    int currentRow, currentColumn; // -1: not checked
+    friend void PrintTo(const ThenCase& c, std::ostream* os) { *os << c.name; }
+};
+class NoEditorAfterRefillTest : public ListboxTest, public ::testing::WithParamInterface<ThenCase> {};
+
+TEST_P(NoEditorAfterRefillTest, OpensNoEditor) {
+    const ThenCase& c = GetParam();
+    window->refillInHandler = true;
+    window->lastCellNormal = true;
+    ListWindow::fill(window->list(), true);
+    clickCell(1, 0);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "2.5");
+    switch (c.then) {
+    case Then::Return:
+        QTest::keyClick(editor(), Qt::Key_Return);
+        break;
+    case Then::Escape:
+        QTest::keyClick(editor(), Qt::Key_Escape);
+        break;
+    case Then::Tab:
+        QTest::keyClick(editor(), Qt::Key_Tab);
+        break;
+    case Then::ClickOtherField:
+        QTest::mouseClick(otherField(), Qt::LeftButton);
+        break;
+    case Then::ClickNormalCell:
+        clickCell(2, 1);
+        break;
+    case Then::ClickBelowTheRows:
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
+                          QPoint(cellCentre(2, 0).x(), view->viewport()->height() - 5));
+        break;
+    }
+    settle();
+    ASSERT_EQ(window->deliveries, (std::vector<ListWindow::Delivery>{{1, 0, c.expectedText}}));
+    EXPECT_EQ(editor(), nullptr);
+    const bool focusInList = view->hasFocus() || view->isAncestorOf(QApplication::focusWidget());
+    EXPECT_EQ(focusInList, c.listKeepsFocus);
+    if (c.currentRow >= 0) {
+        EXPECT_EQ(view->currentIndex(), view->model()->index(c.currentRow, c.currentColumn));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, NoEditorAfterRefillTest,
+    ::testing::Values(ThenCase{"Return", Then::Return, "2.5", true, 1, 0},
+                      ThenCase{"Escape", Then::Escape, "10", true, 1, 0},
+                      ThenCase{"Tab", Then::Tab, "2.5", false, -1, -1},
+                      ThenCase{"ClickOtherField", Then::ClickOtherField, "2.5", false, -1, -1},
+                      ThenCase{"ClickNormalCell", Then::ClickNormalCell, "2.5", true, 2, 1},
+                      ThenCase{"ClickBelowTheRows", Then::ClickBelowTheRows, "2.5", true, -1, -1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ListboxTest, AFailingHandlerIsReportedAndTheListGoesOn) {
     window->failInHandler = true;

@@ -1,7 +1,9 @@
 // Draws the About window's two pictures and writes them as JPEG files into the given folder.
 // Not part of the normal build. To rebuild the pictures, from the repository root:
-//   g++ -std=c++20 -fPIC resources/generator/make_pictures.cpp $(pkg-config --cflags --libs Qt6Widgets) -o
-//   /tmp/make_pictures QT_QPA_PLATFORM=offscreen /tmp/make_pictures resources
+// clang-format off
+//   g++ -std=c++20 -fPIC resources/generator/make_pictures.cpp $(pkg-config --cflags --libs Qt6Widgets) -o /tmp/make_pictures
+//   QT_QPA_PLATFORM=offscreen /tmp/make_pictures resources
+// clang-format on
 
 #include <QFont>
 #include <QGuiApplication>

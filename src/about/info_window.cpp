@@ -1,62 +1,14 @@
 #include "about/info_window.h"
 
+#include "about/info_window_tables.h"
 #include "about/pictures.h"
 #include "framework/application.h"
 #include "framework/delegate.h"
 #include "framework/layout_table.h"
-#include "shell/control_tables.h"
-
-#include <string>
 
 namespace WIInfo {
 
 FW_DEFINE_CLASS(WIInfo, "WIInfo.WIInfo", [](auto& p) { p.handles("Layout").handles("CreateControls"); })
-
-namespace {
-
-namespace t = control_tables;
-
-const std::string& windowTable() {
-    static const std::string table = t::window({238, 312, "Info", true});
-    return table;
-}
-
-const std::string& pushButton1Table() {
-    static const std::string table =
-        t::pushButton({"PushButton1", t::kNoIndex, "", 85, 272, 69, 20, 0}, "OK");
-    return table;
-}
-
-const std::string& imageWell1Table() {
-    static const std::string table = t::imageWell({"ImageWell1", t::kNoIndex, "", 39, 57, 160, 160, 3});
-    return table;
-}
-
-const std::string& canvas1Table() {
-    static const std::string table = t::canvas({"Canvas1", t::kNoIndex, "", 0, 0, 100, 50, 5});
-    return table;
-}
-
-// Alignment 2 centres, 3 aligns right.
-const std::string& label1Table() {
-    static const std::string table =
-        t::label({"Label1", t::kNoIndex, "", 52, 220, 136, 20, 6}, "Tessavorlinc", true, 2, 16.0);
-    return table;
-}
-
-const std::string& label2Table() {
-    static const std::string table =
-        t::label({"Label2", t::kNoIndex, "", 69, 240, 100, 20, 7}, "Version 2.0", false, 2, 9.0);
-    return table;
-}
-
-const std::string& label3Table() {
-    static const std::string table =
-        t::label({"Label3", t::kNoIndex, "", 85, 292, 145, 20, 8}, "© 2026 Tessavorlink", false, 3, 9.0);
-    return table;
-}
-
-} // namespace
 
 void WIInfo::__ctblinit() {
     classInfo();
@@ -67,7 +19,7 @@ fw::Ref<WIInfo> WIInfo::implicitInstance() {
 }
 
 void WIInfo::Layout() {
-    fw::_SetProperties(*this, windowTable());
+    fw::_SetProperties(*this, tables::Window());
 }
 
 void WIInfo::CreateControls() {
@@ -82,7 +34,7 @@ template <class T> void WIInfo::addControl(std::string_view name) {
 
 void WIInfo::_CreateControls0() {
     addControl<fw::PushButton>("PushButton1");
-    fw::_SetProperties(control<fw::PushButton>("PushButton1"), pushButton1Table());
+    fw::_SetProperties(control<fw::PushButton>("PushButton1"), tables::PushButton1());
     auto onAction =
         fw::RuntimeCreateDelegate(&WIInfo::PushButton1_Action, self<WIInfo>(), "( PushButton )", 1);
     fw::RuntimeAddEventHandler(control<fw::PushButton>("PushButton1"), fw::kEventPushButtonAction, onAction);
@@ -90,18 +42,18 @@ void WIInfo::_CreateControls0() {
     // The pictures go in before the tables, so each table applies to a control that holds its picture.
     addControl<fw::ImageWell>("ImageWell1");
     control<fw::ImageWell>("ImageWell1")->Image(x_VeveraVodi::VeveraVodi());
-    fw::_SetProperties(control<fw::ImageWell>("ImageWell1"), imageWell1Table());
+    fw::_SetProperties(control<fw::ImageWell>("ImageWell1"), tables::ImageWell1());
 
     addControl<fw::Canvas>("Canvas1");
     control<fw::Canvas>("Canvas1")->Backdrop(x_mathematikquendal100px::mathematikquendal100px());
-    fw::_SetProperties(control<fw::Canvas>("Canvas1"), canvas1Table());
+    fw::_SetProperties(control<fw::Canvas>("Canvas1"), tables::Canvas1());
 
     addControl<fw::Label>("Label1");
-    fw::_SetProperties(control<fw::Label>("Label1"), label1Table());
+    fw::_SetProperties(control<fw::Label>("Label1"), tables::Label1());
     addControl<fw::Label>("Label2");
-    fw::_SetProperties(control<fw::Label>("Label2"), label2Table());
+    fw::_SetProperties(control<fw::Label>("Label2"), tables::Label2());
     addControl<fw::Label>("Label3");
-    fw::_SetProperties(control<fw::Label>("Label3"), label3Table());
+    fw::_SetProperties(control<fw::Label>("Label3"), tables::Label3());
 }
 
 fw::Ref<fw::PushButton> WIInfo::PushButton1() {

@@ -51,6 +51,12 @@ bool Application::hasMenuHandler(std::string_view itemName) const {
     return m_menuHandlers.find(itemName) != m_menuHandlers.end();
 }
 
+Ref<Delegate> Application::menuHandler(std::string_view itemName) const {
+    _UITrap();
+    auto it = m_menuHandlers.find(itemName);
+    return it == m_menuHandlers.end() ? Ref<Delegate>() : it->second;
+}
+
 bool Application::handleMenuItem(std::string_view itemName) {
     _UITrap();
     auto it = m_menuHandlers.find(itemName);

@@ -7,6 +7,7 @@
 #include "framework/window.h"
 
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -51,11 +52,33 @@ QStandardItem* newCell(const std::string& text) {
     return item;
 }
 
+// A cell by its index, and by its row and column for when a rebuilt list has dropped the index.
+struct CellSpot {
+    QPersistentModelIndex index;
+    int row = -1, column = -1;
+
+    CellSpot() = default;
+    explicit CellSpot(const QModelIndex& cell)
+        : index(cell) {
+        if (cell.isValid()) row = cell.row(), column = cell.column();
+    }
+    bool lost() const { return row >= 0 && !index.isValid(); }
+};
+
+// Where the user is in the list: its current cell, and a cell whose editor is open, with what was
+// typed there.
+struct UserPlace {
+    CellSpot current, editing;
+    std::optional<QString> typed;
+    int cursor = 0;
+};
+
 } // namespace
 
 struct Listbox::Impl {
     std::unique_ptr<QStandardItemModel> model;
     QPointer<detail::ListTableView> view;
+    QPointer<detail::CellDelegate> delegate;
     std::int64_t columnCount = 2, rowHeight = -1;
     std::string columnWidths;
     bool hasHeader = false, hasBorder = true, horizontalScrollbar = false, verticalScrollbar = true;
@@ -74,7 +97,51 @@ struct Listbox::Impl {
         }
         return *item;
     }
+    QModelIndex indexOf(const CellSpot& spot) {
+        return spot.row < cells().rowCount() && spot.column < cells().columnCount()
+                   ? cells().index(spot.row, spot.column)
+                   : QModelIndex();
+    }
+
+    std::optional<UserPlace> userPlace() const;
+    void restore(const UserPlace& place);
 };
+
+std::optional<UserPlace> Listbox::Impl::userPlace() const {
+    if (!view || !delegate || !view->hasFocusWithin()) return std::nullopt;
+    UserPlace place;
+    place.current = CellSpot(view->currentIndex());
+    place.editing = CellSpot(delegate->openEditorCell());
+    auto* line = qobject_cast<QLineEdit*>(delegate->openEditor());
+    if (line && line->isModified()) {
+        place.typed = line->text();
+        place.cursor = line->cursorPosition();
+    }
+    return place;
+}
+
+// Only what a rebuilt list has thrown away comes back; a list left as it was keeps its own state.
+void Listbox::Impl::restore(const UserPlace& place) {
+    if (!view || !delegate || !view->isEnabled() || !view->isVisible()) return;
+    const QModelIndex editing = place.editing.lost() ? indexOf(place.editing) : QModelIndex();
+    if (editing.flags() & Qt::ItemIsEditable) {
+        view->setFocus(Qt::OtherFocusReason);
+        view->setCurrentIndex(editing);
+        view->edit(editing);
+        auto* line = qobject_cast<QLineEdit*>(delegate->openEditor());
+        if (place.typed && line && delegate->openEditorCell() == editing) {
+            line->setText(*place.typed);
+            line->setModified(true);
+            line->setCursorPosition(place.cursor);
+        }
+        return;
+    }
+    const QModelIndex current = place.current.lost() ? indexOf(place.current) : QModelIndex();
+    if (current.isValid()) {
+        view->setFocus(Qt::OtherFocusReason);
+        view->setCurrentIndex(current);
+    }
+}
 
 FW_DEFINE_CLASS(Listbox, "Listbox", [](auto& p) {
     p.integer("ColumnCount", &Listbox::ColumnCount)
@@ -119,6 +186,7 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     m_impl->view = view;
     view->setModel(&m_impl->cells());
     auto* delegate = new detail::CellDelegate(view);
+    m_impl->delegate = delegate;
     std::weak_ptr<Object> weak = weak_from_this();
     delegate->onEditorClosed = [weak, view](const QPersistentModelIndex& cell) {
         // Deferred: the view is still closing the editor, and the handler may rebuild the list.
@@ -157,7 +225,12 @@ QWidget* Listbox::createWidget(QWidget* parent) {
 void Listbox::cellEditorClosed(std::int64_t row, std::int64_t column) {
     auto handler = on_cell_lost_focus; // the handler may replace the hook
     if (!handler) return;
+    // The user may already be in another cell of the list; a handler that rebuilds the list must
+    // not throw that away.
+    const auto place = m_impl->userPlace();
     dispatchGuarded([&] { handler(row, column); });
+    auto window = Window();
+    if (place && window && window->isOpen()) m_impl->restore(*place);
 }
 
 void Listbox::DeleteAllRows() {

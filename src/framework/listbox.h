@@ -14,10 +14,12 @@ namespace fw {
 // closes (Tab, Return, Escape, a click elsewhere, the focus going to another widget), whether or
 // not the text changed. It comes after the editor has closed, from the event loop, with the cell
 // holding the edited text, so the handler may empty and refill the very list; an editor closed
-// because its row was removed raises nothing. Tab in an editor leaves the list.
+// because its row was removed raises nothing. Tab in an editor leaves the list. A handler that
+// rebuilds the list does not throw away where the user went on to: the cell clicked or typed into
+// meanwhile is current again, editing with what was typed, if it still exists and is editable.
 class Listbox : public RectControl {
     FW_OBJECT(Listbox, RectControl)
-  public:
+public:
     enum CellTypes : std::int64_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
 
     Listbox();
@@ -50,11 +52,11 @@ class Listbox : public RectControl {
     // Framework side: the event hook set by RuntimeAddEventHandler.
     std::function<void(std::int64_t row, std::int64_t column)> on_cell_lost_focus;
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void applyFont() override;
 
-  private:
+private:
     struct Impl;
     void checkCell(std::int64_t row, std::int64_t column) const;
     void applyColumnWidths();

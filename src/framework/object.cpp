@@ -1,5 +1,7 @@
 #include "framework/object.h"
 
+#include "framework/fault_injection.h"
+
 #include <mutex>
 
 namespace fw {
@@ -17,26 +19,39 @@ ClassRegister& classRegister() {
 
 std::string_view propertyTypeName(PropertyType type) {
     switch (type) {
-    case PropertyType::Boolean: return "Boolean";
-    case PropertyType::Integer: return "Integer";
-    case PropertyType::Enumeration: return "Enumeration";
-    case PropertyType::FontUnit: return "FontUnit";
-    case PropertyType::Single: return "Single";
-    case PropertyType::Color: return "Color";
-    case PropertyType::String: return "String";
+    case PropertyType::Boolean:
+        return "Boolean";
+    case PropertyType::Integer:
+        return "Integer";
+    case PropertyType::Enumeration:
+        return "Enumeration";
+    case PropertyType::FontUnit:
+        return "FontUnit";
+    case PropertyType::Single:
+        return "Single";
+    case PropertyType::Color:
+        return "Color";
+    case PropertyType::String:
+        return "String";
     }
     return "?";
 }
 
 bool valueMatches(PropertyType type, const PropertyValue& value) {
     switch (type) {
-    case PropertyType::Boolean: return std::holds_alternative<bool>(value);
+    case PropertyType::Boolean:
+        return std::holds_alternative<bool>(value);
     case PropertyType::Integer:
-    case PropertyType::Enumeration: return std::holds_alternative<std::int64_t>(value);
-    case PropertyType::FontUnit: return std::holds_alternative<std::uint8_t>(value);
-    case PropertyType::Single: return std::holds_alternative<float>(value);
-    case PropertyType::Color: return std::holds_alternative<Color>(value);
-    case PropertyType::String: return std::holds_alternative<std::string>(value);
+    case PropertyType::Enumeration:
+        return std::holds_alternative<std::int64_t>(value);
+    case PropertyType::FontUnit:
+        return std::holds_alternative<std::uint8_t>(value);
+    case PropertyType::Single:
+        return std::holds_alternative<float>(value);
+    case PropertyType::Color:
+        return std::holds_alternative<Color>(value);
+    case PropertyType::String:
+        return std::holds_alternative<std::string>(value);
     }
     return false;
 }
@@ -81,7 +96,8 @@ ClassInfo& Object::classInfo() {
 void Object::setProperty(std::string_view name, const PropertyValue& value) {
     const Property* property = runtimeClass().findProperty(name);
     if (!property)
-        throw LayoutTableException("class " + runtimeClass().name() + " has no property " + std::string(name));
+        throw LayoutTableException("class " + runtimeClass().name() + " has no property " +
+                                   std::string(name));
     if (!valueMatches(property->type, value))
         throw LayoutTableException("property " + std::string(name) + " takes a " +
                                    std::string(propertyTypeName(property->type)) + " value");
@@ -96,7 +112,9 @@ std::optional<PropertyValue> Object::property(std::string_view name) const {
 }
 
 Ref<Object> RuntimeNewObject(const ClassInfo& info) {
-    if (!info.allocate) throw UnsupportedOperationException("class " + info.name() + " cannot be allocated by name");
+    FaultInjection::point("RuntimeNewObject");
+    if (!info.allocate)
+        throw UnsupportedOperationException("class " + info.name() + " cannot be allocated by name");
     return info.allocate();
 }
 

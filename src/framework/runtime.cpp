@@ -42,31 +42,31 @@ namespace {
 
 using detail::road;
 
-// QApplication keeps references to argc and argv for its whole life, so they live here.
-struct CommandLine {
-    int argc = 0;
-    std::vector<std::string> args;
-    std::vector<char*> argv;
-};
+// The whole command line, kept for the framework; the program itself reads none of it.
+std::vector<std::string>& commandLine() {
+    static std::vector<std::string> words;
+    return words;
+}
 
 QApplication* ensureApplication(int argc, char** argv) {
+    commandLine().clear();
+    for (int i = 0; argv && i < argc && argv[i]; ++i)
+        commandLine().emplace_back(argv[i]);
+    if (commandLine().empty()) commandLine().emplace_back("tessavorlink");
     if (auto* existing = QCoreApplication::instance()) {
         auto* app = qobject_cast<QApplication*>(existing);
         if (!app) throw UnsupportedOperationException("the framework needs a widget application");
         return app;
     }
-    static CommandLine commandLine;
-    commandLine.args.clear();
-    for (int i = 0; argv && i < argc && argv[i]; ++i)
-        commandLine.args.emplace_back(argv[i]);
-    if (commandLine.args.empty()) commandLine.args.emplace_back("tessavorlink");
-    commandLine.argv.clear();
-    for (auto& arg : commandLine.args)
-        commandLine.argv.push_back(arg.data());
-    commandLine.argv.push_back(nullptr);
-    commandLine.argc = int(commandLine.args.size());
+    // Qt's own options (-reverse, -qwindowtitle, -style, ...) must not change the program, so the
+    // application sees the program's name alone. It holds on to argc and argv for its whole life.
+    static std::string name;
+    static char* qtArgv[] = {nullptr, nullptr};
+    static int qtArgc = 1;
+    name = commandLine().front();
+    qtArgv[0] = name.data();
     // Never deleted: a later road in the same process reuses it, and it must outlive every window.
-    return new QApplication(commandLine.argc, commandLine.argv.data());
+    return new QApplication(qtArgc, qtArgv);
 }
 
 struct Description {
@@ -156,6 +156,10 @@ void* findPluginExport(std::string_view name) {
 
 } // namespace
 
+std::span<const std::string> RuntimeCommandLine() {
+    return commandLine();
+}
+
 void RuntimeInit(int argc, char** argv, char**, char**) {
     auto& state = road();
     state = {};
@@ -231,6 +235,7 @@ void RuntimeBindPlugins(std::span<PluginEntry> table) {
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup) {
     FaultInjection::point("_RunFrameworkInitialization");
     _UITrap();
+    FaultInjection::point("_RunFrameworkInitialization.callback");
     lateStartup->Invoke<void>();
 }
 

@@ -29,6 +29,8 @@ struct PluginEntry {
 // The runtime road, in the order a program calls it. RuntimeInit starts a new road (creating the
 // QApplication if there is none); its own failure stays pending instead of escaping the entry routine.
 void RuntimeInit(int argc, char** argv, char** envp, char** apple);
+// The command line the last RuntimeInit was given, kept by the framework.
+std::span<const std::string> RuntimeCommandLine();
 // Runs the framework's own initialisers, then the program's, once each, in order. A failure stops
 // the table and stays pending for _Main (RuntimeTakePendingFailure hands it out and clears it).
 void RuntimePerformInitializers(std::span<const Initializer> programInitializers);

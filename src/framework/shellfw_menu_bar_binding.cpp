@@ -1,5 +1,6 @@
 #include "framework/shellfw_menu_bar_binding.h"
 
+#include "framework/application.h"
 #include "framework/dispatch.h"
 
 #include <QAction>
@@ -13,9 +14,15 @@
 namespace fw::detail {
 
 namespace {
+struct Realization {
+    MenuBarBinding* binding;
+    const MenuBar* bar;
+    QPointer<QMenuBar> target;
+};
+
 // Only touched on the user-interface thread: every menu operation checks it first.
-std::vector<MenuBarBinding*>& bindings() {
-    static std::vector<MenuBarBinding*> all;
+std::vector<Realization>& realizations() {
+    static std::vector<Realization> all;
     return all;
 }
 
@@ -28,6 +35,24 @@ QAction::MenuRole roleOf(const MenuItem& item) {
 
 QString caption(const MenuItem& item) {
     return QString::fromStdString(item.Text());
+}
+
+// The application's menu bar answers its shortcuts in every window, also in those without a bar of
+// their own (the About window on Linux), as long as it is the only bar on screen. With more bars a
+// key could match in two of them and Qt would run neither, so each bar then keeps to its window.
+Qt::ShortcutContext shortcutContext(const MenuBar* bar) {
+    if (realizations().size() != 1) return Qt::WindowShortcut;
+    Ref<Application> app = _GetAppObject();
+    return app && app->MenuBar().ptr() == bar ? Qt::ApplicationShortcut : Qt::WindowShortcut;
+}
+
+void updateShortcutContexts() {
+    for (const Realization& realization : realizations()) {
+        if (!realization.target) continue;
+        const Qt::ShortcutContext context = shortcutContext(realization.bar);
+        for (QAction* action : realization.target->findChildren<QAction*>())
+            action->setShortcutContext(context);
+    }
 }
 } // namespace
 
@@ -43,17 +68,22 @@ MenuBarBinding::MenuBarBinding(Ref<MenuBar> bar, QMenuBar* target)
     : QObject(target)
     , m_bar(std::move(bar))
     , m_target(target) {
-    bindings().push_back(this);
+    realizations().push_back({this, m_bar.ptr(), target});
     rebuild();
 }
 
+// Runs while the QMenuBar is being destroyed: only the other realisations may be touched.
 MenuBarBinding::~MenuBarBinding() {
-    std::erase(bindings(), this);
+    std::erase_if(realizations(), [this](const Realization& r) { return r.binding == this; });
+    updateShortcutContexts();
 }
 
 void MenuBarBinding::treeChanged(const MenuItem* root) {
-    for (MenuBarBinding* binding : std::vector(bindings()))
-        if (binding->m_bar.ptr() == root) binding->rebuild();
+    std::vector<MenuBarBinding*> affected;
+    for (const Realization& realization : realizations())
+        if (realization.bar == root) affected.push_back(realization.binding);
+    for (MenuBarBinding* binding : affected)
+        binding->rebuild();
 }
 
 void MenuBarBinding::rebuild() {
@@ -71,6 +101,7 @@ void MenuBarBinding::rebuild() {
         bindAction(menu->menuAction(), item);
         fillMenu(menu, item);
     }
+    updateShortcutContexts();
 }
 
 void MenuBarBinding::fillMenu(QMenu* menu, const Ref<MenuItem>& parent) {

@@ -1,15 +1,17 @@
 #include "framework/widgets_list_view.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 
 namespace fw::detail {
 
 ListTableView::ListTableView(QWidget* parent)
-    : QTableView(parent) {
-    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& cell) {
-        if (cell.flags() & Qt::ItemIsEditable) edit(cell);
-    });
+    : QTableView(parent) {}
+
+bool ListTableView::hasFocusWithin() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == this || isAncestorOf(focus));
 }
 
 void ListTableView::keyPressEvent(QKeyEvent* event) {
@@ -17,11 +19,37 @@ void ListTableView::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) event->accept();
 }
 
+void ListTableView::mousePressEvent(QMouseEvent* event) {
+    const QModelIndex pressed = indexAt(event->position().toPoint());
+    const bool left = event->button() == Qt::LeftButton && pressed.isValid();
+    m_pressedRow = left ? pressed.row() : -1;
+    m_pressedColumn = left ? pressed.column() : -1;
+    QTableView::mousePressEvent(event);
+}
+
+void ListTableView::mouseReleaseEvent(QMouseEvent* event) {
+    const QModelIndex released = indexAt(event->position().toPoint());
+    const bool click = event->button() == Qt::LeftButton && released.isValid() &&
+                       released.row() == m_pressedRow && released.column() == m_pressedColumn;
+    m_pressedRow = m_pressedColumn = -1;
+    QTableView::mouseReleaseEvent(event);
+    // A double click may have opened the editor already.
+    if (click && (released.flags() & Qt::ItemIsEditable) && state() != EditingState) edit(released);
+}
+
 CellDelegate::CellDelegate(QTableView* view)
     : QStyledItemDelegate(view)
     , m_view(view) {}
 
+QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const {
+    m_openEditor = QStyledItemDelegate::createEditor(parent, option, index);
+    m_openEditorCell = index;
+    return m_openEditor;
+}
+
 void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    if (editor == m_openEditor) m_openEditor = nullptr;
     QStyledItemDelegate::destroyEditor(editor, index);
     if (onEditorClosed) onEditorClosed(QPersistentModelIndex(index));
 }

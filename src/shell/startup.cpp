@@ -2,6 +2,7 @@
 
 #include "about/info_window.h"
 #include "framework/application.h"
+#include "framework/desktop_color_picker.h"
 #include "shell/app.h"
 #include "shell/menu_bar1.h"
 #include "workspace/main_window.h"
@@ -93,7 +94,7 @@ void _NewAppInstance() {
     app->_SanityCheckWDDM();
     app->MenuBar(MenuBar1::MenuBar1::implicitInstance());
     fw::_RuntimeRegisterAppObject(app);
-    // Closing the colour picker is a no-op: this framework keeps no colour picker open at start-up.
+    fw::DesktopColorPicker::Close();
 }
 
 void _ApplicationAddMenuHandlers() {

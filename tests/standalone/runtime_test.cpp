@@ -32,7 +32,7 @@ char* programArgv[] = {programName, nullptr};
 
 // Every test runs the road from its start; a watchdog ends a loop that would otherwise never return.
 class Road : public testing::Test {
-  protected:
+protected:
     void SetUp() override {
         FaultInjection::disarm();
         RuntimeInit(1, programArgv, nullptr, nullptr);
@@ -90,7 +90,10 @@ TEST(RuntimeStart, CreatesTheApplicationAndKeepsItsCommandLine) {
         RuntimeInit(2, argv.data(), nullptr, nullptr);
     } // the caller's vectors are gone; the application must not read them any more
     ASSERT_NE(qobject_cast<QApplication*>(QCoreApplication::instance()), nullptr);
-    EXPECT_EQ(QCoreApplication::arguments(), (QStringList{"tessavorlink", "-x"}));
+    EXPECT_EQ(std::vector<std::string>(RuntimeCommandLine().begin(), RuntimeCommandLine().end()),
+              (std::vector<std::string>{"tessavorlink", "-x"}));
+    // Qt sees the program's name alone, so none of its own options can act on the program.
+    EXPECT_EQ(QCoreApplication::arguments(), (QStringList{"tessavorlink"}));
     RuntimeInit(0, nullptr, nullptr, nullptr);
     EXPECT_EQ(RuntimeTakePendingFailure(), nullptr);
 }
@@ -398,10 +401,10 @@ namespace {
 // A window that shows the application's menu bar, as the program's main window does.
 class PlainWindow : public Window {
     FW_OBJECT(PlainWindow, Window)
-  public:
+public:
     PlainWindow() = default;
 
-  protected:
+protected:
     void Layout() override { MenuBar(_GetAppObject()->MenuBar()); }
 };
 FW_DEFINE_CLASS(PlainWindow, "PlainWindow", FW_NO_PROPERTIES)

@@ -1,4 +1,5 @@
 #include "about/info_window.h"
+#include "about/pictures.h"
 #include "framework/application.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"
@@ -12,11 +13,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QThread>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -24,8 +28,14 @@
 #include <regex>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
+
+#include <spawn.h>
+#include <sys/inotify.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
 
 namespace {
 
@@ -34,7 +44,7 @@ const std::filesystem::path kRepoResources =
 
 // Collects what the process writes to standard error while it is alive, and passes it on afterwards.
 class StderrCapture {
-  public:
+public:
     StderrCapture()
         : m_file(std::tmpfile()) {
         std::fflush(stderr);
@@ -54,29 +64,31 @@ class StderrCapture {
         return text;
     }
 
-  private:
+private:
     std::FILE* m_file;
     int m_saved = -1;
 };
 
 // One run of the road through main_entry, with a probe that runs once inside the event loop and a
 // hold on the application object that start-up allocates, so that it can be examined afterwards.
+// A loop that is still running 5 s after the probe is ended and marked as timed out, so that a
+// quit that does nothing fails the test instead of passing by the back door.
 class Road {
-  public:
+public:
     std::function<void()> inLoop;
     std::vector<std::string> args{"tessavorlink"};
     std::vector<std::string> env;
+    std::string resources = kRepoResources.string();
+    std::string failAt; // a step armed to fail during the run
 
     bool loopRan = false;
+    bool timedOut = false;
     std::string errors;
     fw::Ref<App> app;
 
     int run() {
         current = this;
-        // Start from the state a fresh process has, even after an earlier road in this one.
-        for (const auto& init : programInitializers())
-            init.run();
-        fw::Picture::setResourcesFolder(kRepoResources.string());
+        startFresh();
         auto allocate = App::classInfo().allocate;
         App::classInfo().allocate = [this, allocate] {
             auto made = allocate();
@@ -93,6 +105,7 @@ class Road {
             envp.push_back(e.data());
         envp.push_back(nullptr);
 
+        if (!failAt.empty()) fw::FaultInjection::arm(failAt);
         StderrCapture capture;
         int status = main_entry(int(args.size()), argv.data(), envp.data(), nullptr);
         errors = capture.finish();
@@ -130,14 +143,31 @@ class Road {
         if (current) current->postProbe();
     }
 
-  private:
+private:
+    // The state a fresh process has, even after an earlier road in this one.
+    void startFresh() {
+        for (const auto& init : programInitializers())
+            init.run();
+        for (auto& entry : programPlugins())
+            entry.address = nullptr;
+        x_VeveraVodi::once = false;
+        x_VeveraVodi::pic = nullptr;
+        x_mathematikquendal100px::once = false;
+        x_mathematikquendal100px::pic = nullptr;
+        fw::Application::_SetSupportsHiDPI(false);
+        fw::Picture::setResourcesFolder(resources);
+    }
+
     void postProbe() {
         if (!probeContext) probeContext = new QObject;
         QTimer::singleShot(0, probeContext, [this] {
             // Posted events may be delivered before the loop proper runs; wait for it.
             if (QThread::currentThread()->loopLevel() == 0) return postProbe();
             loopRan = true;
-            QTimer::singleShot(20000, probeContext, [] { QCoreApplication::exit(99); });
+            QTimer::singleShot(5000, probeContext, [this] {
+                timedOut = true;
+                fw::RuntimeQuit();
+            });
             if (inLoop) inLoop();
         });
     }
@@ -145,6 +175,67 @@ class Road {
     static inline Road* current = nullptr;
     QObject* probeContext = nullptr;
 };
+
+// A resources folder of its own holding both pictures, which tells the names of the files opened
+// in it, in the order they were opened.
+class WatchedPictures {
+public:
+    WatchedPictures()
+        : m_folder(std::filesystem::temp_directory_path() / ("startup_test_" + std::to_string(::getpid()))) {
+        std::filesystem::remove_all(m_folder);
+        std::filesystem::create_directories(m_folder);
+        for (const char* name : {"VeveraVodi.jpg", "mathematikquendal-100px.jpg"})
+            std::filesystem::copy_file(kRepoResources / name, m_folder / name);
+        m_watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        if (m_watch >= 0) ::inotify_add_watch(m_watch, m_folder.c_str(), IN_OPEN);
+    }
+    ~WatchedPictures() {
+        if (m_watch >= 0) ::close(m_watch);
+        std::filesystem::remove_all(m_folder);
+    }
+    WatchedPictures(const WatchedPictures&) = delete;
+    WatchedPictures& operator=(const WatchedPictures&) = delete;
+
+    std::string folder() const { return m_folder.string(); }
+    bool watching() const { return m_watch >= 0; }
+
+    // The files opened since the last call, each once, in the order of their first opening.
+    std::vector<std::string> opened() {
+        std::vector<std::string> names;
+        alignas(inotify_event) char buffer[4096];
+        for (ssize_t length; (length = ::read(m_watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                std::string name = event->len ? event->name : "";
+                if (std::ranges::find(names, name) == names.end()) names.push_back(name);
+                at += ssize_t(sizeof(inotify_event) + event->len);
+            }
+        }
+        return names;
+    }
+
+private:
+    std::filesystem::path m_folder;
+    int m_watch = -1;
+};
+
+// Runs one test of this program in a process of its own, started afresh, and gives its exit status.
+constexpr const char* kChildFlag = "STARTUP_TEST_IN_CHILD";
+int runInChild(const std::string& test) {
+    std::string self = "/proc/self/exe", filter = "--gtest_filter=" + test,
+                flag = kChildFlag + std::string("=1");
+    std::vector<char*> argv{self.data(), filter.data(), nullptr};
+    std::vector<char*> envp;
+    for (char** e = environ; *e; ++e)
+        envp.push_back(*e);
+    envp.push_back(flag.data());
+    envp.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
+    int status = 0;
+    if (::waitpid(child, &status, 0) != child) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
 
 QAction* menuAction(const fw::Ref<fw::Window>& window, const QString& text) {
     for (QAction* action : window->widget()->findChildren<QAction*>())
@@ -183,11 +274,16 @@ TEST(Initialisers, ThirteenInTheirTableOrder) {
 }
 
 TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
+    WatchedPictures pictures;
+    ASSERT_TRUE(pictures.watching());
     Road road;
+    road.resources = pictures.folder();
     struct {
         bool registered = false, oneMenuBar = false, mainOpen = false, aboutShown = false,
-             mainStillOpen = false;
+             mainStillOpen = false, hiDpi = false, pluginsBound = false, picturesUnopened = false;
         std::int64_t points = 0;
+        std::string helperSignature, aboutSignature;
+        std::vector<std::string> openedAtStart, openedByAbout;
     } seen;
     road.inLoop = [&] {
         auto main = fw::_GetImplicitWindow("main.main");
@@ -196,8 +292,17 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
         seen.oneMenuBar = !bar.isNil() && road.app->MenuBar() == bar && main && main->MenuBar() == bar;
         seen.mainOpen = main && main->widget()->isVisible();
         seen.points = ProcModule::punktanz;
+        seen.hiDpi = fw::Application::SupportsHiDPI();
+        if (auto helper = fw::RuntimeExceptionHelper()) seen.helperSignature = helper->Signature();
+        if (auto handler = road.app ? road.app->menuHandler("MIAbout") : nullptr)
+            seen.aboutSignature = handler->Signature();
+        seen.pluginsBound = std::ranges::all_of(programPlugins(), [](const auto& e) { return e.address; });
+        seen.picturesUnopened = !x_VeveraVodi::once && x_VeveraVodi::pic.isNil() &&
+                                !x_mathematikquendal100px::once && x_mathematikquendal100px::pic.isNil();
+        seen.openedAtStart = pictures.opened();
         if (main) {
             choose(main, QString::fromUtf8("Über Tessavorlink..."));
+            seen.openedByAbout = pictures.opened();
             auto about = fw::_GetImplicitWindow("WIInfo.WIInfo");
             seen.aboutShown = about && about->widget()->isVisible() && about->MenuBar().isNil();
             seen.mainStillOpen = main->isOpen();
@@ -206,11 +311,20 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
     };
     EXPECT_EQ(road.run(), 0);
     EXPECT_TRUE(road.loopRan);
+    EXPECT_FALSE(road.timedOut);
     EXPECT_TRUE(road.reports().empty()) << road.errors;
     EXPECT_TRUE(seen.registered);
     EXPECT_TRUE(seen.oneMenuBar);
     EXPECT_TRUE(seen.mainOpen);
     EXPECT_EQ(seen.points, 9);
+    EXPECT_TRUE(seen.hiDpi);
+    EXPECT_EQ(seen.helperSignature, "( Ptr, Ptr ) as Object");
+    EXPECT_EQ(seen.aboutSignature, "(  ) as Boolean");
+    EXPECT_TRUE(seen.pluginsBound);
+    EXPECT_TRUE(seen.picturesUnopened);
+    EXPECT_EQ(seen.openedAtStart, std::vector<std::string>{});
+    EXPECT_EQ(seen.openedByAbout,
+              (std::vector<std::string>{"VeveraVodi.jpg", "mathematikquendal-100px.jpg"}));
     EXPECT_TRUE(seen.aboutShown);
     EXPECT_TRUE(seen.mainStillOpen);
 
@@ -238,6 +352,7 @@ TEST(Road, RunsAgainInTheSameProcessWithANewMenuBarAndWindow) {
         };
         EXPECT_EQ(road.run(), 0);
         EXPECT_TRUE(road.loopRan);
+        EXPECT_FALSE(road.timedOut);
         EXPECT_EQ(ProcModule::punktanz, 9);
     }
     ASSERT_FALSE(bars[0].isNil());
@@ -249,7 +364,34 @@ TEST(Road, ClosingTheLastWindowEndsTheProgram) {
     Road road;
     road.inLoop = [] { fw::_GetImplicitWindow("main.main")->widget()->close(); };
     EXPECT_EQ(road.run(), 0);
+    EXPECT_TRUE(road.loopRan);
+    EXPECT_FALSE(road.timedOut);
     EXPECT_TRUE(road.reports().empty()) << road.errors;
+}
+
+// The About window has no menu bar of its own; the main window's shortcuts work from it too.
+TEST(Road, MenuShortcutsWorkWhileTheAboutWindowIsActive) {
+    Road road;
+    bool aboutOpened = false, aboutActive = false;
+    road.inLoop = [&] {
+        auto mainWindow = fw::_GetImplicitWindow("main.main");
+        if (!mainWindow) return;
+        QWidget* main = mainWindow->widget();
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main)) return;
+        QTest::keyClick(main, Qt::Key_I, Qt::ControlModifier);
+        auto about = fw::_GetImplicitWindow("WIInfo.WIInfo");
+        aboutOpened = !about.isNil();
+        if (!about) return;
+        about->widget()->activateWindow();
+        aboutActive = QTest::qWaitForWindowActive(about->widget());
+        QTest::keyClick(about->widget(), Qt::Key_Q, Qt::ControlModifier);
+    };
+    EXPECT_EQ(road.run(), 0);
+    EXPECT_TRUE(road.loopRan);
+    EXPECT_FALSE(road.timedOut);
+    EXPECT_TRUE(aboutOpened);
+    EXPECT_TRUE(aboutActive);
 }
 
 TEST(Road, CommandLineAndEnvironmentChangeNothing) {
@@ -263,8 +405,40 @@ TEST(Road, CommandLineAndEnvironmentChangeNothing) {
         if (main) choose(main, "Quit");
     };
     EXPECT_EQ(road.run(), 0);
+    EXPECT_FALSE(road.timedOut);
     EXPECT_TRUE(mainOpen);
     EXPECT_TRUE(road.reports().empty()) << road.errors;
+}
+
+// Qt's own options act only while the QApplication is made, so the road runs in a process of its
+// own where it makes it.
+TEST(Road, QtOptionsOnTheCommandLineChangeNothing) {
+    if (!qEnvironmentVariableIsSet(kChildFlag)) {
+        EXPECT_EQ(runInChild("Road.QtOptionsOnTheCommandLineChangeNothing"), 0);
+        return;
+    }
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    Road road;
+    road.args = {"tessavorlink", "-reverse", "-qwindowtitle", "Hacked", "-style", "nonesuch"};
+    Qt::LayoutDirection direction = Qt::RightToLeft;
+    std::string title;
+    road.inLoop = [&] {
+        direction = QGuiApplication::layoutDirection();
+        auto main = fw::_GetImplicitWindow("main.main");
+        if (!main) return fw::RuntimeQuit();
+        if (QWindow* handle = main->widget()->windowHandle()) title = handle->title().toStdString();
+        choose(main, "Quit");
+    };
+    EXPECT_EQ(road.run(), 0);
+    EXPECT_FALSE(road.timedOut);
+    EXPECT_EQ(direction, Qt::LeftToRight);
+    EXPECT_EQ(title, "Tessavorlink");
+    EXPECT_TRUE(road.reports().empty()) << road.errors;
+    // The framework still has the whole command line; Qt saw the program's name alone.
+    EXPECT_EQ(std::vector<std::string>(fw::RuntimeCommandLine().begin(), fw::RuntimeCommandLine().end()),
+              (std::vector<std::string>{"tessavorlink", "-reverse", "-qwindowtitle", "Hacked", "-style",
+                                        "nonesuch"}));
+    EXPECT_EQ(QCoreApplication::arguments(), QStringList{"tessavorlink"});
 }
 
 // What start-up had done by the time a failure stopped it.
@@ -283,10 +457,11 @@ TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
     const FailureCase& c = GetParam();
     Road road;
     road.inLoop = [] { QCoreApplication::exit(0); };
-    fw::FaultInjection::arm(c.step);
+    road.failAt = c.step;
 
     EXPECT_NE(road.run(), 0);
     EXPECT_FALSE(road.loopRan);
+    EXPECT_FALSE(road.timedOut);
     auto reports = road.reports();
     ASSERT_EQ(reports.size(), 1u) << road.errors;
     EXPECT_NE(reports[0].find(std::string("injected failure at ") + c.step), std::string::npos) << reports[0];
@@ -310,13 +485,17 @@ INSTANTIATE_TEST_SUITE_P(EachStep, RoadFailure,
                                            FailureCase{"Application._SetSupportsHiDPI", F, F, F, F, F, F},
                                            FailureCase{"RuntimeRegisterClasses", F, F, F, F, F, F},
                                            FailureCase{"RuntimeBindPlugins", F, F, F, F, F, F},
+                                           FailureCase{"RuntimeNewObject", F, F, F, F, F, F},
                                            FailureCase{"Application._x_SetVersionData", T, F, F, F, F, F},
                                            FailureCase{"Application._SanityCheckWDDM", T, T, F, F, F, F},
                                            FailureCase{"MenuItem.AddMenu", T, T, F, F, F, F},
                                            FailureCase{"Application.MenuBar.Set", T, T, T, F, F, F},
                                            FailureCase{"_RuntimeRegisterAppObject", T, T, T, T, F, F},
+                                           FailureCase{"DesktopColorPicker.Close", T, T, T, T, F, F},
                                            FailureCase{"Application._AddMenuHandler", T, T, T, T, F, F},
                                            FailureCase{"_RunFrameworkInitialization", T, T, T, T, T, F},
+                                           FailureCase{"_RunFrameworkInitialization.callback", T, T, T, T, T,
+                                                       F},
                                            FailureCase{"_RuntimeRun", T, T, T, T, T, T}),
                          [](const auto& info) {
                              std::string name = info.param.step;
@@ -332,12 +511,13 @@ TEST(Road, FailingReportStillShutsDown) {
     const auto name = entry.entryName;
     entry.entryName = "ImageWell.Image.Missing";
     Road road;
-    fw::FaultInjection::arm("_UnhandledException");
+    road.failAt = "_UnhandledException";
     int status = road.run();
     entry.entryName = name;
 
     EXPECT_NE(status, 0);
     EXPECT_FALSE(road.loopRan);
+    EXPECT_FALSE(road.timedOut);
     auto reports = road.reports();
     ASSERT_EQ(reports.size(), 1u) << road.errors;
     EXPECT_EQ(reports[0].rfind("PluginBindingException: ", 0), 0u) << reports[0];
