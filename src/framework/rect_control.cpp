@@ -62,6 +62,7 @@ void RectControl::Constructor() {
     applyGeometry();
     updateLook();
     widget->setVisible(m_visible);
+    tabOrderChanged();
 }
 
 Ref<fw::Window> RectControl::Window() const {
@@ -174,7 +175,9 @@ std::int64_t RectControl::TabIndex() const {
 
 void RectControl::TabIndex(std::int64_t v) {
     _UITrap();
+    if (m_tabIndex == v) return;
     m_tabIndex = v;
+    tabOrderChanged();
 }
 
 std::string RectControl::Tooltip() const {
@@ -256,7 +259,8 @@ void RectControl::applyGeometry() {
             origin = QPoint(detail::pixels(boxControl.m_left), detail::pixels(boxControl.m_top));
         }
     }
-    if (parent && parent != w->parentWidget()) {
+    const bool reparent = parent && parent != w->parentWidget();
+    if (reparent) {
         w->setParent(parent);
         w->setVisible(m_visible); // reparenting hides a widget
     }
@@ -264,6 +268,11 @@ void RectControl::applyGeometry() {
                    detail::pixels(m_width, 0, QWIDGETSIZE_MAX), detail::pixels(m_height, 0, QWIDGETSIZE_MAX));
     if (dynamic_cast<GroupBox*>(this)) placeChildren();
     m_placing = false;
+    if (reparent) tabOrderChanged();
+}
+
+void RectControl::tabOrderChanged() {
+    if (auto window = m_window.lock()) window->tabOrderChanged();
 }
 
 void RectControl::placeChildren() {

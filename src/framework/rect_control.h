@@ -18,7 +18,7 @@ class Window;
 // values, and Constructor applies them.
 class RectControl : public Object {
     FW_OBJECT(RectControl, Object)
-  public:
+public:
     RectControl();
     ~RectControl() override;
 
@@ -66,7 +66,7 @@ class RectControl : public Object {
     QWidget* widget() const;
     void attachToWindow(const Ref<fw::Window>& window);
 
-  protected:
+protected:
     // Makes the control's Qt widget; called by Constructor(), which then calls updateLook().
     virtual QWidget* createWidget(QWidget* parent) = 0;
     // Shows the class's own values on the widget, if there is one.
@@ -75,9 +75,10 @@ class RectControl : public Object {
     void applyGeometry();
     virtual void applyFont();
 
-  private:
+private:
     friend class fw::Window;
     void placeChildren();
+    void tabOrderChanged();
 
     std::weak_ptr<fw::Window> m_window;
     struct Handle;

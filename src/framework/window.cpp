@@ -17,6 +17,7 @@
 #include <exception>
 #include <map>
 #include <mutex>
+#include <set>
 
 namespace fw {
 
@@ -51,6 +52,43 @@ void leaveRegister(const Window* window) {
     reg.open.erase(it);
 }
 
+using ControlList = std::vector<std::pair<std::string, Ref<RectControl>>>;
+
+struct Placed {
+    QWidget* widget;
+    std::int64_t tabIndex;
+};
+using PlacedByContainer = std::map<QWidget*, std::vector<Placed>>;
+
+void appendInFocusOrder(QWidget* container, const PlacedByContainer& byContainer,
+                        std::vector<QWidget*>& order) {
+    auto it = byContainer.find(container);
+    if (it == byContainer.end()) return;
+    for (const Placed& placed : it->second) {
+        order.push_back(placed.widget);
+        appendInFocusOrder(placed.widget, byContainer, order);
+    }
+}
+
+// The controls' widgets in focus order: the controls of each container by TabIndex, ties in the
+// order they were registered, each group box followed by its own controls. The container is the
+// widget a control really lies in, so a box that could not take a control leaves it where it is.
+std::vector<QWidget*> focusOrder(QWidget* content, const ControlList& controls) {
+    PlacedByContainer byContainer;
+    std::set<QWidget*> seen; // a control registered under two names keeps its first place
+    for (const auto& [name, control] : controls) {
+        QWidget* widget = control->widget();
+        if (!widget || !seen.insert(widget).second) continue;
+        byContainer[widget->parentWidget()].push_back({widget, control->TabIndex()});
+    }
+    for (auto& [container, placed] : byContainer)
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const Placed& a, const Placed& b) { return a.tabIndex < b.tabIndex; });
+    std::vector<QWidget*> order;
+    appendInFocusOrder(content, byContainer, order);
+    return order;
+}
+
 } // namespace
 
 Ref<Window> _GetImplicitWindow(std::string_view className) {
@@ -80,6 +118,7 @@ struct Window::Impl {
     bool resizeable = true, closeButton = true, maximizeButton = true, minimizeButton = true;
     bool visible = true, hasBackground = false;
     Color background{0xFFFFFF};
+    bool tabOrderDirty = false;
 };
 
 FW_DEFINE_CLASS(Window, "Window", [](auto& p) {
@@ -214,6 +253,7 @@ void Window::Constructor() {
     try {
         Layout();
         CreateControls();
+        applyTabOrder();
     } catch (...) {
         m_impl->constructing = false;
         markClosed();
@@ -227,6 +267,7 @@ void Window::Constructor() {
         openFailure = std::current_exception();
     }
     m_impl->constructing = false;
+    if (m_impl->tabOrderDirty) applyTabOrder();
     if (m_impl->state == WindowState::Open && m_impl->visible && m_impl->frame) m_impl->frame->show();
     if (openFailure) std::rethrow_exception(openFailure);
 }
@@ -318,6 +359,24 @@ bool Window::pressDefaultButton() {
     return false;
 }
 
+void Window::tabOrderChanged() {
+    m_impl->tabOrderDirty = true;
+    if (m_impl->state == WindowState::Open && !m_impl->constructing) applyTabOrder();
+}
+
+void Window::applyTabOrder() const {
+    m_impl->tabOrderDirty = false;
+    QWidget* content = m_impl->content;
+    if (!content) return;
+    QWidget* previous = nullptr;
+    for (QWidget* widget : focusOrder(content, registeredControls())) {
+        // Qt keeps a widget that takes no focus out of the chain and drops any link to it.
+        if (widget->focusPolicy() == Qt::NoFocus) continue;
+        if (previous) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
 void Window::_AddControl(std::string_view name, const Ref<RectControl>& control) {
     _UITrap();
     if (!control) throw NilObjectException("no control to register under \"" + std::string(name) + "\"");
@@ -328,6 +387,7 @@ void Window::_AddControl(std::string_view name, const Ref<RectControl>& control)
     }
     // A group box registered late collects the controls that already name it as their parent.
     control->applyGeometry();
+    tabOrderChanged();
 }
 
 Ref<RectControl> Window::_ControlByName(std::string_view name) const {

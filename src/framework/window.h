@@ -97,6 +97,7 @@ protected:
     virtual void Event_Open() {}
 
 private:
+    friend class RectControl;
     struct Impl;
     void ensureWidgets() const;
     void applyFlags() const;
@@ -105,6 +106,10 @@ private:
     void installMenuBar() const;
     void markClosed();
     bool pressDefaultButton();
+    // A control's TabIndex or parent changed. While the window is being built the focus order is
+    // set once its controls are complete; after that it follows every change at once.
+    void tabOrderChanged();
+    void applyTabOrder() const;
     std::unique_ptr<Impl> m_impl;
 };
 
