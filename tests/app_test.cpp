@@ -161,4 +161,17 @@ TEST_F(AppShortcuts, BarShownInTwoWindowsRunsEachShortcutOnce) {
     EXPECT_EQ(aboutChosen, 3);
 }
 
+// A bar already on screen that only later becomes the application's bar serves every window from
+// then on; one that stops being it keeps to its own window.
+TEST_F(AppShortcuts, BarBecomingTheApplicationsLaterServesEveryWindow) {
+    auto bar = app->MenuBar();
+    app->MenuBar(nullptr);
+    ASSERT_TRUE(pressAboutShortcutIn(about));
+    EXPECT_EQ(aboutChosen, 0);
+
+    app->MenuBar(bar);
+    ASSERT_TRUE(pressAboutShortcutIn(about));
+    EXPECT_EQ(aboutChosen, 1);
+}
+
 } // namespace

@@ -324,6 +324,7 @@ struct EditCase {
     std::vector<const char*> chosen; // item names, in order
     const char* text;                // the field's text afterwards
     const char* clipboard;           // the clipboard's text afterwards
+    bool readOnly = false;
 };
 
 class EditItems : public testing::TestWithParam<EditCase> {
@@ -345,6 +346,7 @@ protected:
 };
 
 TEST_P(EditItems, ActOnTheFocusedField) {
+    field->setReadOnly(GetParam().readOnly);
     for (const char* name : GetParam().chosen)
         choose(name);
     EXPECT_EQ(field->text(), GetParam().text);
@@ -360,7 +362,12 @@ INSTANTIATE_TEST_SUITE_P(
         EditCase{"CopyKeepsText", {"EditSelectAll", "EditCopy"}, "hello", "hello"},
         EditCase{"ClearLeavesClipboard", {"EditSelectAll", "EditClear"}, "", "clip"},
         EditCase{"UndoAfterCut", {"EditSelectAll", "EditCut", "EditUndo"}, "hello", "hello"},
-        EditCase{"UnknownNameDoesNothing", {"EditSelectAll", "EditFind", "EditMenu"}, "hello", "clip"}),
+        EditCase{"UnknownNameDoesNothing", {"EditSelectAll", "EditFind", "EditMenu"}, "hello", "clip"},
+        EditCase{"ClearWithoutSelectionKeepsText", {"EditClear"}, "hello", "clip"},
+        EditCase{"ReadOnlyFieldIsNotCut", {"EditSelectAll", "EditCut"}, "hello", "clip", true},
+        EditCase{"ReadOnlyFieldIsNotPastedInto", {"EditSelectAll", "EditPaste"}, "hello", "clip", true},
+        EditCase{"ReadOnlyFieldIsNotCleared", {"EditSelectAll", "EditClear"}, "hello", "clip", true},
+        EditCase{"ReadOnlyFieldCanBeCopied", {"EditSelectAll", "EditCopy"}, "hello", "hello", true}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(EditItems, BoundHandlerWinsOverTheStandardAction) {

@@ -1,6 +1,7 @@
 #include "framework/application.h"
 
 #include "framework/fault_injection.h"
+#include "framework/shellfw_menu_bar_binding.h"
 #include "framework/shellfw_road.h"
 #include "framework/ui_thread.h"
 
@@ -37,6 +38,7 @@ void Application::MenuBar(const Ref<fw::MenuBar>& bar) {
     FaultInjection::point("Application.MenuBar.Set");
     // Outside macOS there is no global menu bar: the windows that install this bar show it.
     m_menuBar = bar;
+    detail::MenuBarBinding::updateShortcutContexts();
 }
 
 void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
@@ -82,6 +84,7 @@ bool Application::SupportsHiDPI() {
 void _RuntimeRegisterAppObject(const Ref<Application>& app) {
     FaultInjection::point("_RuntimeRegisterAppObject");
     detail::road().app = app;
+    detail::MenuBarBinding::updateShortcutContexts();
 }
 
 Ref<Application> _GetAppObject() {

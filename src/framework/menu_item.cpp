@@ -19,22 +19,30 @@ namespace fw {
 
 namespace {
 
-// What the standard Edit items do when the program binds no handler to them.
+// What the standard Edit items do when the program binds no handler to them. Items that change the
+// text leave a read-only field alone, and Clear removes only a selection.
 struct EditAction {
     std::string_view itemName;
+    bool changesText;
     void (*run)(QLineEdit& field);
 };
 constexpr EditAction editActions[] = {
-    {"EditUndo", [](QLineEdit& f) { f.undo(); }}, {"EditCut", [](QLineEdit& f) { f.cut(); }},
-    {"EditCopy", [](QLineEdit& f) { f.copy(); }}, {"EditPaste", [](QLineEdit& f) { f.paste(); }},
-    {"EditClear", [](QLineEdit& f) { f.del(); }}, {"EditSelectAll", [](QLineEdit& f) { f.selectAll(); }},
+    {"EditUndo", true, [](QLineEdit& f) { f.undo(); }},
+    {"EditCut", true, [](QLineEdit& f) { f.cut(); }},
+    {"EditCopy", false, [](QLineEdit& f) { f.copy(); }},
+    {"EditPaste", true, [](QLineEdit& f) { f.paste(); }},
+    {"EditClear", true,
+     [](QLineEdit& f) {
+         if (f.hasSelectedText()) f.del();
+     }},
+    {"EditSelectAll", false, [](QLineEdit& f) { f.selectAll(); }},
 };
 
 void runEditAction(std::string_view itemName) {
     auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (!field) return;
     for (const EditAction& action : editActions)
-        if (action.itemName == itemName) action.run(*field);
+        if (action.itemName == itemName && !(action.changesText && field->isReadOnly())) action.run(*field);
 }
 
 } // namespace

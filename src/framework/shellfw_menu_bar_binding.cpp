@@ -46,7 +46,9 @@ Qt::ShortcutContext shortcutContext(const MenuBar* bar) {
     return app && app->MenuBar().ptr() == bar ? Qt::ApplicationShortcut : Qt::WindowShortcut;
 }
 
-void updateShortcutContexts() {
+} // namespace
+
+void MenuBarBinding::updateShortcutContexts() {
     for (const Realization& realization : realizations()) {
         if (!realization.target) continue;
         const Qt::ShortcutContext context = shortcutContext(realization.bar);
@@ -54,8 +56,6 @@ void updateShortcutContexts() {
             action->setShortcutContext(context);
     }
 }
-} // namespace
-
 QKeySequence shortcutKeys(const std::string& text) {
     if (text.empty()) return {};
     QStringList parts = QString::fromStdString(text).split(u'+');

@@ -25,6 +25,9 @@ public:
 
     // Tells every binding that shows the tree below `root` to rebuild.
     static void treeChanged(const MenuItem* root);
+    // Gives every shown bar the shortcut scope it should have now; called when the application's
+    // menu bar or the application object changes.
+    static void updateShortcutContexts();
 
 private:
     void rebuild();
