@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -40,25 +41,37 @@ public:
     bool refillInHandler = false;
     bool failInHandler = false;
     bool lastCellNormal = false; // the refill leaves cell (2, 1) not editable
+    int refillRows = 3;
+    // As the program does: the handler keeps the cell's text, and a refill shows what was kept.
+    bool keepValues = false;
+    std::map<std::pair<std::int64_t, std::int64_t>, std::string> kept;
 
     Ref<Listbox> list() const { return _ControlByName("LBquell").as<Listbox>(); }
 
     void CellLostFocus(Ref<Listbox>, std::int64_t row, std::int64_t column) {
-        deliveries.push_back({row, column, list()->Cell(row, column)});
+        const std::string text = list()->Cell(row, column);
+        deliveries.push_back({row, column, text});
         if (failInHandler) throw OutOfBoundsException("handler failed");
-        if (refillInHandler) fill(list(), lastCellNormal);
+        if (keepValues) kept[{row, column}] = text;
+        if (refillInHandler) refill();
     }
 
-    static void fill(const Ref<Listbox>& list, bool lastCellNormal = false) {
+    void refill() {
+        fill(list(), lastCellNormal, refillRows);
+        for (const auto& [cell, text] : kept)
+            if (cell.first < list()->RowCount()) list()->Cell(cell.first, cell.second, text);
+    }
+
+    static void fill(const Ref<Listbox>& list, bool lastCellNormal = false, int rows = 3) {
         list->DeleteAllRows();
-        for (int row = 0; row < 3; ++row) {
+        for (int row = 0; row < rows; ++row) {
             list->AddRow({""});
             for (int column = 0; column < 2; ++column) {
                 list->Cell(row, column, std::to_string(row * 10 + column));
                 list->CellTypeAt(row, column, Listbox::TypeEditable);
             }
         }
-        if (lastCellNormal) list->CellTypeAt(2, 1, Listbox::TypeNormal);
+        if (lastCellNormal && rows > 2) list->CellTypeAt(2, 1, Listbox::TypeNormal);
     }
 
 protected:
@@ -342,6 +355,53 @@ INSTANTIATE_TEST_SUITE_P(
                       NextCellCase{"TypingGoesOnAfterDelivery", true, false, "9", "5", "95"},
                       NextCellCase{"NoRefill", false, false, "", "9", "9"},
                       NextCellCase{"NoRefillDeliveryBeforeRelease", false, true, "", "9", "9"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The user types "3" into cell (1, 0), clicks into cell (2, 1), types "9" and leaves that cell too,
+// all before a busy event loop gets round to the first delivery. The handler keeps each value and
+// refills the list, which drops the second editor's index before its delivery runs.
+struct QueuedCase {
+    const char* name;
+    bool refill;
+    int refillRows;
+    Qt::Key leave;
+    std::vector<ListWindow::Delivery> expected;
+    friend void PrintTo(const QueuedCase& c, std::ostream* os) { *os << c.name; }
+};
+class QueuedDeliveryTest : public ListboxTest, public ::testing::WithParamInterface<QueuedCase> {};
+
+TEST_P(QueuedDeliveryTest, NoCommittedTextIsLost) {
+    const QueuedCase& c = GetParam();
+    window->refillInHandler = c.refill;
+    window->refillRows = c.refillRows;
+    window->keepValues = true;
+    clickCell(1, 0);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "3");
+    clickCell(2, 1);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), "9");
+    QTest::keyClick(editor(), c.leave);
+    ASSERT_TRUE(window->deliveries.empty()) << "the deliveries must wait for the event loop";
+    settle();
+
+    EXPECT_EQ(window->deliveries, c.expected);
+    EXPECT_TRUE(reported.empty());
+    EXPECT_EQ(window->list()->RowCount(), c.refill ? c.refillRows : 3);
+    for (const auto& delivery : c.expected) {
+        EXPECT_EQ(window->kept[std::pair(delivery.row, delivery.column)], delivery.text);
+        EXPECT_EQ(window->list()->Cell(delivery.row, delivery.column), delivery.text);
+    }
+    EXPECT_EQ(editor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, QueuedDeliveryTest,
+    ::testing::Values(QueuedCase{"TabbedBeforeDelivery", true, 3, Qt::Key_Tab, {{1, 0, "3"}, {2, 1, "9"}}},
+                      QueuedCase{"ReturnBeforeDelivery", true, 3, Qt::Key_Return, {{1, 0, "3"}, {2, 1, "9"}}},
+                      QueuedCase{"NoRefill", false, 3, Qt::Key_Tab, {{1, 0, "3"}, {2, 1, "9"}}},
+                      // Row 2 is gone after the first refill: its delivery is dropped.
+                      QueuedCase{"RefillRemovesTheRow", true, 2, Qt::Key_Tab, {{1, 0, "3"}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // What the user does after typing "2.5" into cell (1, 0), with a handler that refills the list.

@@ -103,9 +103,23 @@ struct Listbox::Impl {
                    : QModelIndex();
     }
 
+    QModelIndex closedCell(const CellSpot& spot, const std::optional<QString>& committed);
     std::optional<UserPlace> userPlace() const;
     void restore(const UserPlace& place);
 };
+
+// The cell a closed editor is reported for, or none. A handler that rebuilt the list since has
+// dropped the index: a committed edit then goes back into the cell at the same place, if there
+// still is one, so that what the user typed is not lost.
+QModelIndex Listbox::Impl::closedCell(const CellSpot& spot, const std::optional<QString>& committed) {
+    if (spot.index.isValid()) return spot.index;
+    if (!spot.lost() || !committed) return {};
+    const QModelIndex rebuilt = indexOf(spot);
+    if (!rebuilt.isValid()) return {};
+    QStandardItem& item = cell(rebuilt.row(), rebuilt.column());
+    if (item.text() != *committed) item.setText(*committed);
+    return rebuilt;
+}
 
 std::optional<UserPlace> Listbox::Impl::userPlace() const {
     if (!view || !delegate || !view->hasFocusWithin()) return std::nullopt;
@@ -188,14 +202,17 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     auto* delegate = new detail::CellDelegate(view);
     m_impl->delegate = delegate;
     std::weak_ptr<Object> weak = weak_from_this();
-    delegate->onEditorClosed = [weak, view](const QPersistentModelIndex& cell) {
+    delegate->onEditorClosed = [weak, view](const QModelIndex& index,
+                                            const std::optional<QString>& committed) {
         // Deferred: the view is still closing the editor, and the handler may rebuild the list.
         // A window that has closed meanwhile hears nothing more.
-        QTimer::singleShot(0, view, [weak, cell] {
+        QTimer::singleShot(0, view, [weak, spot = CellSpot(index), committed] {
             auto self = std::static_pointer_cast<Listbox>(weak.lock());
-            if (!self || !cell.isValid()) return;
+            if (!self) return;
             auto window = self->Window();
-            if (window && window->isOpen()) self->cellEditorClosed(cell.row(), cell.column());
+            if (!window || !window->isOpen()) return;
+            const QModelIndex cell = self->m_impl->closedCell(spot, committed);
+            if (cell.isValid()) self->cellEditorClosed(cell.row(), cell.column());
         });
     };
     view->setItemDelegate(delegate);

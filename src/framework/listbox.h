@@ -16,7 +16,9 @@ namespace fw {
 // holding the edited text, so the handler may empty and refill the very list; an editor closed
 // because its row was removed raises nothing. Tab in an editor leaves the list. A handler that
 // rebuilds the list does not throw away where the user went on to: the cell clicked or typed into
-// meanwhile is current again, editing with what was typed, if it still exists and is editable.
+// meanwhile is current again, editing with what was typed, if it still exists and is editable; an
+// edit committed meanwhile is put back into the cell at its place, if there still is one, before
+// its own delivery.
 class Listbox : public RectControl {
     FW_OBJECT(Listbox, RectControl)
 public:

@@ -6,6 +6,10 @@
 
 namespace fw::detail {
 
+namespace {
+constexpr char kCommittedText[] = "fwCommittedText";
+}
+
 ListTableView::ListTableView(QWidget* parent)
     : QTableView(parent) {}
 
@@ -48,16 +52,30 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     return m_openEditor;
 }
 
+void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+    QStyledItemDelegate::setModelData(editor, model, index);
+    editor->setProperty(kCommittedText, index.data(Qt::EditRole).toString());
+}
+
 void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     if (editor == m_openEditor) m_openEditor = nullptr;
+    const QVariant committed = editor->property(kCommittedText);
     QStyledItemDelegate::destroyEditor(editor, index);
-    if (onEditorClosed) onEditorClosed(QPersistentModelIndex(index));
+    if (onEditorClosed)
+        onEditorClosed(index, committed.isValid() ? std::optional(committed.toString()) : std::nullopt);
 }
 
 bool CellDelegate::eventFilter(QObject* object, QEvent* event) {
     auto* editor = qobject_cast<QWidget*>(object);
     if (editor && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
+        // Qt would commit from the event loop, behind a delivery queued earlier whose handler may
+        // rebuild the list and take the uncommitted editor with it.
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit commitData(editor);
+            emit closeEditor(editor, QAbstractItemDelegate::SubmitModelCache);
+            return true;
+        }
         const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
         if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             const bool forward = key->key() == Qt::Key_Tab && !(key->modifiers() & Qt::ShiftModifier);

@@ -6,6 +6,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <optional>
 
 namespace fw::detail {
 
@@ -29,12 +30,13 @@ private:
 };
 
 // Edits the cells of a Listbox. Tab and Backtab in an editor commit the edit and move the focus
-// out of the list; every closed editor is reported with its cell.
+// out of the list; Return and Enter commit it at once, in order with the user's other input. Every
+// closed editor is reported with its cell and the text it committed there, if it did.
 class CellDelegate : public QStyledItemDelegate {
 public:
     explicit CellDelegate(QTableView* view);
 
-    std::function<void(const QPersistentModelIndex& cell)> onEditorClosed;
+    std::function<void(const QModelIndex& cell, const std::optional<QString>& committed)> onEditorClosed;
 
     // The editor that is open, if any, and its cell.
     QWidget* openEditor() const { return m_openEditor; }
@@ -44,6 +46,7 @@ public:
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override;
+    void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
 protected:
