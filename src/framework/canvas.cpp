@@ -1,28 +1,9 @@
 #include "framework/canvas.h"
 
 #include "framework/ui_thread.h"
-
-#include <QImage>
-#include <QPainter>
-#include <QWidget>
+#include "framework/widgets_picture_view.h"
 
 namespace fw {
-
-namespace {
-// Draws the backdrop at its top-left corner at 1:1; it shares the picture, so it never dangles.
-class BackdropView : public QWidget {
-  public:
-    using QWidget::QWidget;
-    Ref<Picture> picture;
-
-  protected:
-    void paintEvent(QPaintEvent*) override {
-        if (!picture || !picture->isConstructed()) return;
-        QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), picture->image());
-    }
-};
-} // namespace
 
 FW_DEFINE_CLASS(Canvas, "Canvas", [](auto& p) {
     p.stored("DoubleBuffer", PropertyType::Boolean)
@@ -35,8 +16,8 @@ Canvas::Canvas() = default;
 Canvas::~Canvas() = default;
 
 QWidget* Canvas::createWidget(QWidget* parent) {
-    auto* view = new BackdropView(parent);
-    view->picture = m_backdrop;
+    auto* view = new detail::PictureView(detail::PictureView::Placement::TopLeft, parent);
+    view->setPicture(m_backdrop);
     return view;
 }
 
@@ -48,10 +29,7 @@ Ref<Picture> Canvas::Backdrop() const {
 void Canvas::Backdrop(const Ref<Picture>& picture) {
     _UITrap();
     m_backdrop = picture;
-    if (auto* view = dynamic_cast<BackdropView*>(widget())) {
-        view->picture = picture;
-        view->update();
-    }
+    if (auto* view = dynamic_cast<detail::PictureView*>(widget())) view->setPicture(picture);
 }
 
 } // namespace fw

@@ -1,0 +1,31 @@
+#include "framework/widgets_picture_view.h"
+
+#include <QImage>
+#include <QPainter>
+
+namespace fw::detail {
+
+void PictureView::setPicture(const Ref<Picture>& picture) {
+    m_picture = picture;
+    update();
+}
+
+void PictureView::paintEvent(QPaintEvent*) {
+    if (!m_picture || !m_picture->isConstructed()) return;
+    const QImage& image = m_picture->image();
+    QPainter painter(this);
+    if (m_placement == Placement::TopLeft) {
+        painter.drawImage(QPoint(0, 0), image);
+        return;
+    }
+    QSizeF size = image.deviceIndependentSize();
+    if (size.isEmpty()) return;
+    if (size.width() > width() || size.height() > height())
+        size = size.scaled(QSizeF(this->size()), Qt::KeepAspectRatio);
+    QRectF target(QPointF(0, 0), size);
+    target.moveCenter(QRectF(rect()).center());
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, image);
+}
+
+} // namespace fw::detail
