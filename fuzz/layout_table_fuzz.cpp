@@ -20,7 +20,7 @@ FW_DEFINE_CLASS(Plain, "LayoutFuzz.Plain", [](auto& p) {
 // Adds typed setters, one overriding a vocabulary name, one outside the vocabulary.
 class Typed : public Plain {
     FW_OBJECT(Typed, Plain)
-  public:
+public:
     void setLeft(std::int64_t v) { left = v; }
     void setText(const std::string& v) { text = v; }
     void setZoom(float v) { zoom = v; }

@@ -33,7 +33,7 @@ class ControlsWindow : public Window {
 FW_DEFINE_CLASS(ControlsWindow, "ControlsWindow", FW_NO_PROPERTIES)
 
 class ControlsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         window = RuntimeNewObject<ControlsWindow>();
         window->Constructor();

@@ -27,7 +27,7 @@ namespace {
 // with one editable cell, the button's Action bound to a handler of the window.
 class EventWindow : public Window {
     FW_OBJECT(EventWindow, Window)
-  public:
+public:
     int actions = 0;
     Ref<PushButton> actionButton;
     std::function<void()> onAction;
@@ -38,7 +38,7 @@ class EventWindow : public Window {
         if (onAction) onAction();
     }
 
-  protected:
+protected:
     void CreateControls() override {
         add<EditField>("TEmat", {{"Left", 20}, {"Top", 14}, {"Width", 60}, {"Height", 40}, {"Text", "1"}});
         add<PushButton>("PushButton1", {{"Left", 20},
@@ -57,7 +57,7 @@ class EventWindow : public Window {
         list->CellTypeAt(0, 0, Listbox::TypeEditable);
     }
 
-  private:
+private:
     template <class T> Ref<T> add(const std::string& name, std::initializer_list<LayoutItem> items) {
         auto control = __New<T>();
         control->Constructor();
@@ -69,7 +69,7 @@ class EventWindow : public Window {
 FW_DEFINE_CLASS(EventWindow, "EventWindow", FW_NO_PROPERTIES)
 
 class EventsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         setExceptionReporter([this](std::string_view className, std::string_view message) {
             reported.push_back(std::string(className) + ": " + std::string(message));

@@ -12,7 +12,9 @@ public:
     void setLeft(std::int64_t v) { left = v; }
     std::int64_t left = 0;
 };
-FW_DEFINE_CLASS(Widgetish, "Widgetish", [](auto& p) { p.integer("Left", &Widgetish::setLeft).stored("Tooltip", PropertyType::String); })
+FW_DEFINE_CLASS(Widgetish, "Widgetish", [](auto& p) {
+    p.integer("Left", &Widgetish::setLeft).stored("Tooltip", PropertyType::String);
+})
 } // namespace
 
 TEST(Ref, NilRaisesInsteadOfCrashing) {

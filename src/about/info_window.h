@@ -13,7 +13,7 @@ namespace WIInfo {
 // The About window: name, version, two pictures, a copyright line and an OK button that closes it.
 class WIInfo : public fw::Window {
     FW_OBJECT(WIInfo, fw::Window)
-  public:
+public:
     WIInfo() = default;
 
     static void __ctblinit();
@@ -30,12 +30,12 @@ class WIInfo : public fw::Window {
 
     bool IsEventImplemented(std::string_view name);
 
-  protected:
+protected:
     void Layout() override;
     void CreateControls() override;
     virtual void _CreateControls0();
 
-  private:
+private:
     template <class T> void addControl(std::string_view name);
     template <class T> fw::Ref<T> control(std::string_view name) const {
         return _ControlByName(name).as<T>();

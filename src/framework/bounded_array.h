@@ -28,7 +28,8 @@ private:
     }
     std::size_t index(std::int64_t i) const {
         if (i < 0 || i > upperBound())
-            throw OutOfBoundsException("index " + std::to_string(i) + " outside 0.." + std::to_string(upperBound()));
+            throw OutOfBoundsException("index " + std::to_string(i) + " outside 0.." +
+                                       std::to_string(upperBound()));
         return static_cast<std::size_t>(i);
     }
     std::vector<T> m_items;
@@ -48,13 +49,15 @@ public:
 
 private:
     static std::size_t checkedSize(std::int64_t a, std::int64_t b) {
-        if (a < 0 || b < 0 || a > 1 << 15 || b > 1 << 15) throw OutOfBoundsException("array bounds out of range");
+        if (a < 0 || b < 0 || a > 1 << 15 || b > 1 << 15)
+            throw OutOfBoundsException("array bounds out of range");
         return static_cast<std::size_t>((a + 1) * (b + 1));
     }
     std::size_t index(std::int64_t i, std::int64_t j) const {
         if (i < 0 || i > m_upper1 || j < 0 || j > m_upper2)
-            throw OutOfBoundsException("index (" + std::to_string(i) + ", " + std::to_string(j) + ") outside (0.." +
-                                       std::to_string(m_upper1) + ", 0.." + std::to_string(m_upper2) + ")");
+            throw OutOfBoundsException("index (" + std::to_string(i) + ", " + std::to_string(j) +
+                                       ") outside (0.." + std::to_string(m_upper1) + ", 0.." +
+                                       std::to_string(m_upper2) + ")");
         return static_cast<std::size_t>(i * (m_upper2 + 1) + j);
     }
     std::int64_t m_upper1, m_upper2;

@@ -8,17 +8,17 @@ namespace fw {
 // Shows its Backdrop picture at its top-left corner at 1:1 and keeps it while it shows it.
 class Canvas : public RectControl {
     FW_OBJECT(Canvas, RectControl)
-  public:
+public:
     Canvas();
     ~Canvas() override;
 
     Ref<Picture> Backdrop() const;
     void Backdrop(const Ref<Picture>& picture); // nil: nothing is shown
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
 
-  private:
+private:
     Ref<Picture> m_backdrop;
 };
 

@@ -14,7 +14,7 @@ namespace fw {
 // weakly: a delegate whose target is nil, or has gone, raises NilObjectException instead of calling.
 class Delegate : public Object {
     FW_OBJECT(Delegate, Object)
-  public:
+public:
     Delegate() = default;
 
     const std::string& Signature() const { return m_signature; }
@@ -42,7 +42,7 @@ class Delegate : public Object {
         return d;
     }
 
-  private:
+private:
     std::any m_invoker;
     std::string m_signature;
     std::int64_t m_flag = 0;

@@ -13,7 +13,9 @@ ExceptionReporter& reporter() {
 }
 } // namespace
 
-void setExceptionReporter(ExceptionReporter r) { reporter() = std::move(r); }
+void setExceptionReporter(ExceptionReporter r) {
+    reporter() = std::move(r);
+}
 
 void reportException(std::string_view className, std::string_view message) {
     if (reporter()) {
@@ -24,8 +26,8 @@ void reportException(std::string_view className, std::string_view message) {
             // A failing reporter must not take the event loop down; fall back to stderr.
         }
     }
-    std::fprintf(stderr, "Unhandled %.*s: %.*s\n", int(className.size()), className.data(), int(message.size()),
-                 message.data());
+    std::fprintf(stderr, "Unhandled %.*s: %.*s\n", int(className.size()), className.data(),
+                 int(message.size()), message.data());
 }
 
 bool dispatchGuarded(const std::function<void()>& handler) {

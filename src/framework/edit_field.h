@@ -11,7 +11,7 @@ namespace fw {
 // A one-line text field. Its font comes from RectControl's text style (TextFont, TextSize).
 class EditField : public RectControl {
     FW_OBJECT(EditField, RectControl)
-  public:
+public:
     EditField();
     ~EditField() override;
 
@@ -27,11 +27,11 @@ class EditField : public RectControl {
     void LimitText(std::int64_t count); // 0: no limit
     void Border(bool on);
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void updateLook() override;
 
-  private:
+private:
     std::string m_text;
     std::int64_t m_alignment = 0, m_limit = 0;
     std::optional<Color> m_textColor, m_backColor;

@@ -15,11 +15,11 @@ public:
     std::string message() const { return what(); }
 };
 
-#define FW_DECLARE_EXCEPTION(Name, Base)                                                               \
-    class Name : public Base {                                                                         \
-    public:                                                                                            \
-        using Base::Base;                                                                              \
-        std::string_view className() const override { return #Name; }                                  \
+#define FW_DECLARE_EXCEPTION(Name, Base)                                                                     \
+    class Name : public Base {                                                                               \
+    public:                                                                                                  \
+        using Base::Base;                                                                                    \
+        std::string_view className() const override { return #Name; }                                        \
     };
 
 // An operation through a nil reference.

@@ -9,17 +9,17 @@ namespace fw {
 // A framed box with a caption; controls that name it as InitialParent lie inside it.
 class GroupBox : public RectControl {
     FW_OBJECT(GroupBox, RectControl)
-  public:
+public:
     GroupBox();
     ~GroupBox() override;
 
     std::string Caption() const;
     void Caption(const std::string& caption);
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
 
-  private:
+private:
     std::string m_caption;
 };
 

@@ -11,7 +11,7 @@ namespace fw {
 // A text; a carriage return in it starts a new line. Its font comes from RectControl's text style.
 class Label : public RectControl {
     FW_OBJECT(Label, RectControl)
-  public:
+public:
     Label();
     ~Label() override;
 
@@ -21,11 +21,11 @@ class Label : public RectControl {
     void TextColor(Color color);
     void Multiline(bool on); // long lines wrap
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
     void updateLook() override;
 
-  private:
+private:
     std::string m_text;
     std::int64_t m_alignment = 0;
     std::optional<Color> m_color; // none: the platform's text colour

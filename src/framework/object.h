@@ -43,7 +43,8 @@ public:
 
     // Looks the property up in this class and the classes it derives from.
     const Property* findProperty(std::string_view name) const;
-    void addProperty(std::string_view name, PropertyType type, std::function<void(Object&, const PropertyValue&)> apply);
+    void addProperty(std::string_view name, PropertyType type,
+                     std::function<void(Object&, const PropertyValue&)> apply);
 
     std::function<Ref<Object>()> allocate;
 
@@ -68,7 +69,9 @@ public:
     explicit PropertyRegistrar(ClassInfo& info)
         : m_info(info) {}
 
-    PropertyRegistrar& boolean(std::string_view n, void (C::*s)(bool)) { return add<bool>(n, PropertyType::Boolean, s); }
+    PropertyRegistrar& boolean(std::string_view n, void (C::*s)(bool)) {
+        return add<bool>(n, PropertyType::Boolean, s);
+    }
     PropertyRegistrar& integer(std::string_view n, void (C::*s)(std::int64_t)) {
         return add<std::int64_t>(n, PropertyType::Integer, s);
     }
@@ -78,8 +81,12 @@ public:
     PropertyRegistrar& fontUnit(std::string_view n, void (C::*s)(std::uint8_t)) {
         return add<std::uint8_t>(n, PropertyType::FontUnit, s);
     }
-    PropertyRegistrar& single(std::string_view n, void (C::*s)(float)) { return add<float>(n, PropertyType::Single, s); }
-    PropertyRegistrar& color(std::string_view n, void (C::*s)(Color)) { return add<Color>(n, PropertyType::Color, s); }
+    PropertyRegistrar& single(std::string_view n, void (C::*s)(float)) {
+        return add<float>(n, PropertyType::Single, s);
+    }
+    PropertyRegistrar& color(std::string_view n, void (C::*s)(Color)) {
+        return add<Color>(n, PropertyType::Color, s);
+    }
     PropertyRegistrar& string(std::string_view n, void (C::*s)(const std::string&)) {
         return add<std::string>(n, PropertyType::String, s);
     }
@@ -95,7 +102,8 @@ public:
     }
 
 private:
-    template <class V, class Setter> PropertyRegistrar& add(std::string_view n, PropertyType type, Setter setter) {
+    template <class V, class Setter>
+    PropertyRegistrar& add(std::string_view n, PropertyType type, Setter setter) {
         m_info.addProperty(n, type, [setter](Object& o, const PropertyValue& v) {
             (static_cast<C&>(o).*setter)(std::get<V>(v));
         });
@@ -129,26 +137,29 @@ private:
 };
 
 // Declares the run-time class of Self inside its class body.
-#define FW_OBJECT(Self, Base)                                                                          \
-public:                                                                                                \
-    using Super = Base;                                                                                \
-    static ::fw::ClassInfo& classInfo();                                                               \
-    const ::fw::ClassInfo& runtimeClass() const override { return Self::classInfo(); }                 \
-                                                                                                       \
+#define FW_OBJECT(Self, Base)                                                                                \
+public:                                                                                                      \
+    using Super = Base;                                                                                      \
+    static ::fw::ClassInfo& classInfo();                                                                     \
+    const ::fw::ClassInfo& runtimeClass() const override {                                                   \
+        return Self::classInfo();                                                                            \
+    }                                                                                                        \
+                                                                                                             \
 private:
 
 // Defines the run-time class of Self in a source file. `registerProperties` is a callable taking a
 // PropertyRegistrar<Self>&; use FW_NO_PROPERTIES for none.
-#define FW_DEFINE_CLASS(Self, RuntimeName, registerProperties)                                         \
-    ::fw::ClassInfo& Self::classInfo() {                                                               \
-        static ::fw::ClassInfo& info = ::fw::detail::makeClassInfo<Self>(RuntimeName, registerProperties); \
-        return info;                                                                                   \
+#define FW_DEFINE_CLASS(Self, RuntimeName, registerProperties)                                               \
+    ::fw::ClassInfo& Self::classInfo() {                                                                     \
+        static ::fw::ClassInfo& info = ::fw::detail::makeClassInfo<Self>(RuntimeName, registerProperties);   \
+        return info;                                                                                         \
     }
 
 #define FW_NO_PROPERTIES [](auto&) {}
 
 namespace detail {
-template <class Self, class Register> ClassInfo& makeClassInfo(std::string_view name, Register registerProperties) {
+template <class Self, class Register>
+ClassInfo& makeClassInfo(std::string_view name, Register registerProperties) {
     static ClassInfo info(std::string(name), &Self::Super::classInfo());
     PropertyRegistrar<Self> registrar(info);
     registerProperties(registrar);
@@ -160,6 +171,8 @@ template <class Self, class Register> ClassInfo& makeClassInfo(std::string_view 
 
 // Allocates an object of the class without running its framework constructor.
 Ref<Object> RuntimeNewObject(const ClassInfo& info);
-template <class T> Ref<T> RuntimeNewObject() { return RuntimeNewObject(T::classInfo()).template as<T>(); }
+template <class T> Ref<T> RuntimeNewObject() {
+    return RuntimeNewObject(T::classInfo()).template as<T>();
+}
 
 } // namespace fw

@@ -10,7 +10,7 @@ namespace fw {
 // A button; a Default button is pressed by Return anywhere in its window.
 class PushButton : public RectControl {
     FW_OBJECT(PushButton, RectControl)
-  public:
+public:
     PushButton();
     ~PushButton() override;
 
@@ -25,10 +25,10 @@ class PushButton : public RectControl {
     // Framework side: the event hook set by RuntimeAddEventHandler.
     std::function<void()> on_action;
 
-  protected:
+protected:
     QWidget* createWidget(QWidget* parent) override;
 
-  private:
+private:
     void runAction();
     std::string m_caption;
     bool m_default = false;

@@ -17,8 +17,7 @@ public:
     Ref(std::shared_ptr<T> ptr)
         : m_ptr(std::move(ptr)) {}
     template <class U>
-        requires std::is_convertible_v<U*, T*>
-    Ref(const Ref<U>& other)
+    requires std::is_convertible_v<U*, T*> Ref(const Ref<U>& other)
         : m_ptr(other.shared()) {}
 
     T* operator->() const { return &get(); }

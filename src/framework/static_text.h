@@ -6,7 +6,7 @@ namespace fw {
 
 class StaticText : public Label {
     FW_OBJECT(StaticText, Label)
-  public:
+public:
     StaticText() = default;
 };
 

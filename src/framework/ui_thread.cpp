@@ -20,7 +20,8 @@ bool isUIThread() {
 
 void _UITrap() {
     if (!isUIThread())
-        throw ThreadAccessingUIException("a user-interface operation was called from a thread other than the main thread");
+        throw ThreadAccessingUIException(
+            "a user-interface operation was called from a thread other than the main thread");
 }
 
 } // namespace fw

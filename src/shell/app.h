@@ -7,7 +7,7 @@
 // The program's application object. It adds the About menu handler and nothing else.
 class App : public fw::Application {
     FW_OBJECT(App, fw::Application)
-  public:
+public:
     App() = default;
 
     static void __ctblinit();

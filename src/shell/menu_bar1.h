@@ -7,7 +7,7 @@ namespace MenuBar1 {
 // The program's File and Edit menus. One instance, shared by the application and the main window.
 class MenuBar1 : public fw::MenuBar {
     FW_OBJECT(MenuBar1, fw::MenuBar)
-  public:
+public:
     MenuBar1() = default;
 
     static void __ctblinit();

@@ -19,7 +19,7 @@ namespace main_ {
 // work is ProcModule's; the window builds its controls and hands its events over.
 class main : public fw::Window {
     FW_OBJECT(main, fw::Window)
-  public:
+public:
     main() = default;
 
     static void __ctblinit();
@@ -59,12 +59,12 @@ class main : public fw::Window {
 
     bool IsEventImplemented(std::string_view name);
 
-  protected:
+protected:
     void Layout() override;
     void CreateControls() override;
     void Event_Open() override;
 
-  private:
+private:
     void _CreateControls0();
     template <class T> void addControl(std::string_view name, const std::string& table);
     void addMatrixField(std::int64_t index);

@@ -10,7 +10,7 @@ namespace main_ {
 // is registered with its window.
 class TEmat : public fw::EditField {
     FW_OBJECT(TEmat, fw::EditField)
-  public:
+public:
     TEmat() = default;
 
     static void __ctblinit();
