@@ -1,8 +1,7 @@
 #include "framework/application.h"
 
+#include "framework/detail/menu_bar_binding.h"
 #include "framework/fault_injection.h"
-#include "framework/shellfw_menu_bar_binding.h"
-#include "framework/shellfw_road.h"
 #include "framework/ui_thread.h"
 
 namespace fw {
@@ -79,16 +78,6 @@ void Application::_SetSupportsHiDPI(bool on) {
 
 bool Application::SupportsHiDPI() {
     return supportsHiDPI;
-}
-
-void _RuntimeRegisterAppObject(const Ref<Application>& app) {
-    FaultInjection::point("_RuntimeRegisterAppObject");
-    detail::road().app = app;
-    detail::MenuBarBinding::updateShortcutContexts();
-}
-
-Ref<Application> _GetAppObject() {
-    return detail::road().app;
 }
 
 bool _RuntimeIsEventHandled(const Ref<Object>&, std::string_view className, std::string_view eventName,

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bounded_array.h"
+#include "framework/array.h"
 #include "framework/object.h"
 
 #include <string>

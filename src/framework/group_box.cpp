@@ -1,7 +1,7 @@
 #include "framework/group_box.h"
 
+#include "framework/detail/qt_convert.h"
 #include "framework/ui_thread.h"
-#include "framework/widgets_support.h"
 
 #include <QGroupBox>
 

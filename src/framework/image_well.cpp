@@ -1,7 +1,7 @@
 #include "framework/image_well.h"
 
+#include "framework/detail/picture_view.h"
 #include "framework/ui_thread.h"
-#include "framework/widgets_picture_view.h"
 
 namespace fw {
 

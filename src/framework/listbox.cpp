@@ -1,9 +1,10 @@
 #include "framework/listbox.h"
 
+#include "framework/detail/cell_delegate.h"
+#include "framework/detail/list_table_view.h"
+#include "framework/detail/qt_convert.h"
 #include "framework/dispatch.h"
 #include "framework/ui_thread.h"
-#include "framework/widgets_list_view.h"
-#include "framework/widgets_support.h"
 #include "framework/window.h"
 
 #include <QHeaderView>

@@ -1,9 +1,9 @@
 #include "framework/menu_item.h"
 
 #include "framework/application.h"
+#include "framework/detail/menu_bar_binding.h"
 #include "framework/fault_injection.h"
 #include "framework/runtime.h"
-#include "framework/shellfw_menu_bar_binding.h"
 #include "framework/ui_thread.h"
 #include "framework/window.h"
 

@@ -1,8 +1,8 @@
 #include "framework/push_button.h"
 
+#include "framework/detail/qt_convert.h"
 #include "framework/dispatch.h"
 #include "framework/ui_thread.h"
-#include "framework/widgets_support.h"
 
 #include <QPushButton>
 

@@ -1,8 +1,8 @@
 #include "framework/rect_control.h"
 
+#include "framework/detail/qt_convert.h"
 #include "framework/group_box.h"
 #include "framework/ui_thread.h"
-#include "framework/widgets_support.h"
 #include "framework/window.h"
 
 #include <QCoreApplication>

@@ -2,6 +2,7 @@
 
 #include "framework/application.h"
 #include "framework/canvas.h"
+#include "framework/detail/menu_bar_binding.h"
 #include "framework/dispatch.h"
 #include "framework/edit_field.h"
 #include "framework/fault_injection.h"
@@ -13,7 +14,6 @@
 #include "framework/menu_item.h"
 #include "framework/picture.h"
 #include "framework/push_button.h"
-#include "framework/shellfw_road.h"
 #include "framework/static_text.h"
 #include "framework/ui_thread.h"
 #include "framework/window.h"
@@ -40,7 +40,20 @@ ExceptionObject::ExceptionObject(std::exception_ptr exception, std::string class
 
 namespace {
 
-using detail::road;
+// What the runtime road keeps between its steps. One road per process at a time; RuntimeInit
+// starts a new one, so tests can run the road several times.
+struct RoadState {
+    std::exception_ptr pending;
+    bool failed = false;
+    bool quitRequested = false;
+    Ref<Application> app;
+    Ref<Delegate> exceptionHelper;
+};
+
+RoadState& road() {
+    static RoadState state;
+    return state;
+}
 
 // The whole command line, kept for the framework; the program itself reads none of it.
 std::vector<std::string>& commandLine() {
@@ -288,6 +301,16 @@ void RuntimePerformFinalizers() {
 
 int RuntimeExit() {
     return road().failed ? 1 : 0;
+}
+
+void _RuntimeRegisterAppObject(const Ref<Application>& app) {
+    FaultInjection::point("_RuntimeRegisterAppObject");
+    road().app = app;
+    detail::MenuBarBinding::updateShortcutContexts();
+}
+
+Ref<Application> _GetAppObject() {
+    return road().app;
 }
 
 Ref<Object> _CallFunctionWithExceptionHandling(void (*routine)(void*), void* argument) {

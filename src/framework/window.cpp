@@ -1,12 +1,12 @@
 #include "framework/window.h"
 
 #include "framework/delegate.h"
+#include "framework/detail/qt_convert.h"
+#include "framework/detail/window_frame.h"
 #include "framework/dispatch.h"
 #include "framework/menu_item.h"
 #include "framework/push_button.h"
 #include "framework/ui_thread.h"
-#include "framework/widgets_support.h"
-#include "framework/widgets_window_frame.h"
 
 #include <QApplication>
 #include <QLayout>

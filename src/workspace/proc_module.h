@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/bounded_array.h"
+#include "framework/array.h"
 #include "framework/color.h"
 #include "framework/picture.h"
 #include "framework/ref.h"

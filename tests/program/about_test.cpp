@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const fs::path kRepoResources = fs::path(__FILE__).parent_path().parent_path() / "resources";
+const fs::path kRepoResources = TESSA_RESOURCES_DIR;
 constexpr const char* kWellFile = "VeveraVodi.jpg";
 constexpr const char* kLogoFile = "mathematikquendal-100px.jpg";
 

@@ -14,7 +14,6 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 
 namespace {
@@ -24,8 +23,7 @@ class AppTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         fw::RuntimeBindPlugins(programPlugins());
-        fw::Picture::setResourcesFolder(
-            (std::filesystem::path(__FILE__).parent_path().parent_path() / "resources").string());
+        fw::Picture::setResourcesFolder(TESSA_RESOURCES_DIR);
     }
 
     void SetUp() override {

@@ -39,8 +39,7 @@ extern char** environ;
 
 namespace {
 
-const std::filesystem::path kRepoResources =
-    std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "resources";
+const std::filesystem::path kRepoResources = TESSA_RESOURCES_DIR;
 
 // Collects what the process writes to standard error while it is alive, and passes it on afterwards.
 class StderrCapture {

@@ -1,4 +1,4 @@
-#include "framework/widgets_picture_view.h"
+#include "framework/detail/picture_view.h"
 
 #include <QImage>
 #include <QPainter>

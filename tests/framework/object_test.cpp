@@ -1,4 +1,4 @@
-#include "framework/bounded_array.h"
+#include "framework/array.h"
 #include "framework/object.h"
 
 #include <gtest/gtest.h>

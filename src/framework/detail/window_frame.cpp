@@ -1,4 +1,4 @@
-#include "framework/widgets_window_frame.h"
+#include "framework/detail/window_frame.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

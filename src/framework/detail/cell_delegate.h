@@ -1,33 +1,17 @@
 #pragma once
 
+#include "framework/detail/internal.h"
+
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTableView>
 
 #include <functional>
 #include <optional>
 
+class QTableView;
+
 namespace fw::detail {
-
-// The table of a Listbox. A click on an editable cell starts editing it, also when the list was
-// rebuilt between press and release. Return and Enter stay in the list: they end an edit, they do
-// not press the window's default button.
-class ListTableView : public QTableView {
-public:
-    explicit ListTableView(QWidget* parent);
-
-    // The focus is on the list or on an editor in it.
-    bool hasFocusWithin() const;
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    int m_pressedRow = -1, m_pressedColumn = -1; // kept by number: a rebuild drops model indexes
-};
 
 // Edits the cells of a Listbox. Tab and Backtab in an editor commit the edit and move the focus
 // out of the list; Return and Enter commit it at once, in order with the user's other input. Every

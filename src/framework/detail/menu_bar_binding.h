@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/detail/internal.h"
+
 #include "framework/menu_item.h"
 
 #include <QKeySequence>

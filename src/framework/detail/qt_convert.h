@@ -1,6 +1,8 @@
 #pragma once
 
-// Small conversions shared by the control classes; private to the framework.
+// Conversions between the framework's values and Qt's, shared by the control classes.
+
+#include "framework/detail/internal.h"
 
 #include "framework/color.h"
 

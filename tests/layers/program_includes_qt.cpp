@@ -1,0 +1,2 @@
+// Program code that reaches for Qt directly: this must not compile.
+#include <QWidget>
