@@ -1,6 +1,8 @@
 #include "framework/picture.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
@@ -83,12 +85,17 @@ void Picture::setResourcesFolder(std::string folder) {
 std::string Picture::resourcesFolder() {
     if (!resourcesOverride().empty()) return resourcesOverride();
     if (!QCoreApplication::instance()) return "resources";
+    const QString executableFolder = QCoreApplication::applicationDirPath();
 #ifdef Q_OS_MACOS
-    const char* relative = "/../Resources";
+    return (executableFolder + "/../Resources").toStdString();
 #else
-    const char* relative = "/resources";
+    // Beside the executable in a build folder; in an installed tree, in the program's share folder.
+    const QString beside = executableFolder + "/resources";
+    if (QFileInfo(beside).isDir()) return beside.toStdString();
+    return QDir::cleanPath(executableFolder + "/../share/" + QCoreApplication::applicationName() +
+                           "/resources")
+        .toStdString();
 #endif
-    return (QCoreApplication::applicationDirPath() + relative).toStdString();
 }
 
 void Picture::setRecording(bool on) {

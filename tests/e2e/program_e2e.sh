@@ -5,66 +5,7 @@
 set -uo pipefail
 
 program=${1:?usage: program_e2e.sh PROGRAM}
-work=$(mktemp -d)
-failures=0
-passes=0
-
-cleanup() {
-    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
-    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Only a missing X server skips; the other tools come with scripts/install-deps, so their absence
-# is a broken install and fails.
-command -v Xvfb >/dev/null || { echo "SKIP: Xvfb is not installed"; exit 77; }
-for tool in xdotool convert import; do
-    command -v "$tool" >/dev/null || { echo "FAILED: $tool is not installed"; exit 1; }
-done
-
-# A display number nobody uses.
-for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { display=":$n"; break; }
-done
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do
-    [ -e "/tmp/.X11-unix/X${display#:}" ] && break
-    sleep 0.1
-done
-if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "SKIP: Xvfb could not start"; exit 77
-fi
-export DISPLAY=$display
-unset QT_QPA_PLATFORM
-
-check() { # description, command...
-    local what=$1; shift
-    if "$@"; then
-        passes=$((passes + 1)); echo "ok: $what"
-    else
-        failures=$((failures + 1)); echo "FAILED: $what"
-    fi
-}
-
-wait_window() { # title -> window id on stdout
-    for _ in $(seq 100); do
-        local id
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [ -n "$id" ] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-gone_window() {
-    for _ in $(seq 50); do
-        xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || return 0
-        sleep 0.1
-    done
-    return 1
-}
+source "$(dirname "$0")/x_session.sh"
 
 geometry() { # window id -> sets X Y W H
     eval "$(xdotool getwindowgeometry --shell "$1")"
@@ -151,13 +92,8 @@ fi
 geometry "$main_id"
 xdotool windowfocus --sync "$main_id" 2>/dev/null
 xdotool key --clearmodifiers ctrl+q
-status=timeout
-for _ in $(seq 50); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then wait "$app_pid"; status=$?; break; fi
-    sleep 0.1
-done
+status=$(wait_exit "$app_pid")
 app_pid=
 check "Ctrl+Q ends the program with status 0 (got $status)" test "$status" = 0
 
-echo "$passes passed, $failures failed"
-[ "$failures" -eq 0 ]
+finish

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and runs the installed program: its files are where a
+# desktop expects them, its desktop entry is valid, and its About window shows both pictures, which
+# it finds from its own folder. Usage: install_e2e.sh BUILD_FOLDER
+# Exit 77 (skipped) when no X server can be started here.
+set -uo pipefail
+
+build=${1:?usage: install_e2e.sh BUILD_FOLDER}
+source "$(dirname "$0")/x_session.sh"
+
+prefix=$work/prefix
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || { cat "$work/install.log"; exit 1; }
+
+for file in bin/tessavorlink share/tessavorlink/resources/VeveraVodi.jpg \
+    share/tessavorlink/resources/mathematikquendal-100px.jpg share/applications/tessavorlink.desktop \
+    share/icons/hicolor/128x128/apps/tessavorlink.png; do
+    check "installs $file" test -s "$prefix/$file"
+done
+check "the desktop entry is valid" desktop-file-validate "$prefix/share/applications/tessavorlink.desktop"
+check "the icon is a 128 x 128 PNG" \
+    test "$(identify -format '%m %wx%h' "$prefix/share/icons/hicolor/128x128/apps/tessavorlink.png")" = "PNG 128x128"
+
+# Started from elsewhere, with no pictures beside the executable.
+(cd "$work" && exec "$prefix/bin/tessavorlink" >"$work/program.log" 2>&1) &
+app_pid=$!
+main_id=$(wait_window Tessavorlink) || { echo "FAILED: the installed program shows no window"; cat "$work/program.log"; exit 1; }
+xdotool windowfocus --sync "$main_id" 2>/dev/null
+xdotool key --clearmodifiers ctrl+i
+if info_id=$(wait_window Info); then
+    sleep 0.5
+    import -window "$info_id" "$work/info.png" 2>/dev/null
+    # Content coordinates of the About window: the logo canvas at (0, 0, 100 x 50), the image well
+    # at (39, 57, 160 x 160). An empty control shows the plain white background: one colour.
+    eval "$(xdotool getwindowgeometry --shell "$info_id")"
+    top=$((HEIGHT - 312))
+    colours() { convert "$work/info.png" -crop "$1" +repage -format '%k' info:; }
+    check "the logo canvas shows its picture" test "$(colours 100x50+0+$top)" -gt 50
+    check "the image well shows its picture" test "$(colours 160x160+39+$((top + 57)))" -gt 50
+else
+    check "Ctrl+I opens the About window" false
+fi
+
+xdotool windowfocus --sync "$main_id" 2>/dev/null
+xdotool key --clearmodifiers ctrl+q
+status=$(wait_exit "$app_pid")
+app_pid=
+check "Ctrl+Q ends the installed program with status 0 (got $status)" test "$status" = 0
+
+finish
