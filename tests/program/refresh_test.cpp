@@ -1,5 +1,6 @@
 #include "framework/conversions.h"
 #include "framework/fault_injection.h"
+#include "support/allocation_hook.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
 
