@@ -1,8 +1,10 @@
 #include "about/info_window.h"
 #include "about/pictures.h"
 #include "framework/dispatch.h"
+#include "framework/fault_injection.h"
 #include "framework/picture.h"
 #include "shell/startup.h"
+#include "support/allocation_hook.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -125,6 +127,46 @@ TEST_F(AboutWindow, SixControlsInCreationOrderWithTheirPlaces) {
         EXPECT_EQ(control->Index(), -2147483648LL);
     }
 }
+
+struct PartialBuildCase {
+    const char* label;
+    std::int64_t failingControl; // its place in the creation order, from 1
+
+    friend void PrintTo(const PartialBuildCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class AboutPartialBuild : public AboutWindow, public ::testing::WithParamInterface<PartialBuildCase> {};
+
+TEST_P(AboutPartialBuild, ControlsMadeBeforeTheFailureStayRegistered) {
+    const std::int64_t made = GetParam().failingControl - 1;
+    fw::Ref<WIInfo::WIInfo> failed;
+    {
+        AllocationHook hook(WIInfo::WIInfo::classInfo(),
+                            [&](const fw::Ref<fw::Object>& w) { failed = w.as<WIInfo::WIInfo>(); });
+        // The window is the first object the build allocates, then one per control.
+        fw::FaultInjection::arm("RuntimeNewObject", GetParam().failingControl + 1);
+        EXPECT_THROW(WIInfo::WIInfo::implicitInstance(), fw::RuntimeException);
+    }
+    fw::FaultInjection::disarm();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(fw::_GetImplicitWindow("WIInfo.WIInfo").isNil());
+    const char* names[] = {"PushButton1", "ImageWell1", "Canvas1", "Label1", "Label2", "Label3"};
+    ASSERT_EQ(failed->ControlCount(), made);
+    for (std::int64_t i = 0; i < made; ++i)
+        EXPECT_EQ(failed->Control(i)->Name(), names[i]); // the Name of its table
+    EXPECT_TRUE(failed->PushButton1()->on_action);
+    if (made >= 2) {
+        EXPECT_FALSE(failed->ImageWell1()->Image().isNil());
+    }
+    if (made >= 3) {
+        EXPECT_FALSE(failed->Canvas1()->Backdrop().isNil());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingControl, AboutPartialBuild,
+                         ::testing::Values(PartialBuildCase{"ImageWell1", 2}, PartialBuildCase{"Canvas1", 3},
+                                           PartialBuildCase{"Label3", 6}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AboutWindow, TextsAndFontsOfButtonAndLabels) {
     auto about = WIInfo::WIInfo::implicitInstance();

@@ -126,6 +126,74 @@ TEST_F(MainWindowTest, CreatesSixteenControlsInOrder) {
     }
 }
 
+struct PartialBuildCase {
+    const char* label;
+    std::int64_t failingControl; // its place in the creation order, from 1
+
+    friend void PrintTo(const PartialBuildCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class PartialBuildTest : public WorkspaceFixture, public ::testing::WithParamInterface<PartialBuildCase> {};
+
+TEST_P(PartialBuildTest, ControlsMadeBeforeTheFailureStayRegistered) {
+    // With the menu bar built beforehand, the build allocates the window, then one object per control.
+    MenuBar1::MenuBar1::implicitInstance();
+    const std::int64_t made = GetParam().failingControl - 1;
+    fw::Ref<main_::main> failed;
+    {
+        AllocationHook hook(main_::main::classInfo(),
+                            [&](const fw::Ref<fw::Object>& w) { failed = w.as<main_::main>(); });
+        fw::FaultInjection::arm("RuntimeNewObject", GetParam().failingControl + 1);
+        EXPECT_THROW(window(), fw::RuntimeException);
+    }
+    fw::FaultInjection::disarm();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(fw::_GetImplicitWindow("main.main").isNil());
+    EXPECT_EQ(ProcModule::punktanz, 0); // no Open
+    ASSERT_EQ(failed->ControlCount(), made);
+    for (std::int64_t i = 0; i < made; ++i) {
+        SCOPED_TRACE(i);
+        auto control = failed->Control(i);
+        EXPECT_EQ(control->Name(), kControls[i].name); // the Name of its table
+        EXPECT_EQ(control->Index(), kControls[i].index);
+    }
+    if (made >= 2) {
+        EXPECT_TRUE(failed->LBquell()->on_cell_lost_focus);
+    }
+    if (made >= 13) {
+        EXPECT_TRUE(failed->PushButton1()->on_action);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingControl, PartialBuildTest,
+                         ::testing::Values(PartialBuildCase{"LBquell", 2}, PartialBuildCase{"StaticText3", 3},
+                                           PartialBuildCase{"TEmat2", 10}, PartialBuildCase{"CAgraph", 14},
+                                           PartialBuildCase{"Label2", 16}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Records what the point lists hold when the Open event comes, before the opening fills them.
+class OpeningWatch : public main_::main {
+public:
+    std::int64_t sourceRows = -1, imageRows = -1;
+
+protected:
+    void Event_Open() override {
+        sourceRows = LBquell()->RowCount();
+        imageRows = LBziel()->RowCount();
+        main::Event_Open();
+    }
+};
+
+TEST_F(MainWindowTest, ListsAreEmptyUntilTheOpeningFillsThem) {
+    auto watched = fw::make<OpeningWatch>();
+    watched->Constructor();
+    ASSERT_EQ(window(), watched);
+    EXPECT_EQ(watched->sourceRows, 0);
+    EXPECT_EQ(watched->imageRows, 0);
+    EXPECT_EQ(watched->LBquell()->RowCount(), 9);
+    EXPECT_EQ(watched->LBziel()->RowCount(), 9);
+}
+
 TEST_F(MainWindowTest, AccessorsFindTheirControls) {
     auto w = window();
     EXPECT_EQ(w->GroupBox1()->Caption(), "Koordinaten");
