@@ -2,8 +2,8 @@
 
 #include "about/info_window_tables.h"
 #include "about/pictures.h"
+#include "framework/add_control.h"
 #include "framework/application.h"
-#include "framework/delegate.h"
 #include "framework/layout_table.h"
 
 namespace WIInfo {
@@ -26,34 +26,20 @@ void WIInfo::CreateControls() {
     _CreateControls0();
 }
 
-template <class T> void WIInfo::addControl(std::string_view name) {
-    auto created = __New<T>();
-    created->Constructor();
-    _AddControl(name, created);
-}
-
 void WIInfo::_CreateControls0() {
-    addControl<fw::PushButton>("PushButton1");
-    fw::_SetProperties(control<fw::PushButton>("PushButton1"), tables::PushButton1());
-    auto onAction =
-        fw::RuntimeCreateDelegate(&WIInfo::PushButton1_Action, self<WIInfo>(), "( PushButton )", 1);
-    fw::RuntimeAddEventHandler(control<fw::PushButton>("PushButton1"), fw::kEventPushButtonAction, onAction);
-
-    // The pictures go in before the tables, so each table applies to a control that holds its picture.
-    addControl<fw::ImageWell>("ImageWell1");
-    control<fw::ImageWell>("ImageWell1")->Image(x_VeveraVodi::VeveraVodi());
-    fw::_SetProperties(control<fw::ImageWell>("ImageWell1"), tables::ImageWell1());
-
-    addControl<fw::Canvas>("Canvas1");
-    control<fw::Canvas>("Canvas1")->Backdrop(x_mathematikquendal100px::mathematikquendal100px());
-    fw::_SetProperties(control<fw::Canvas>("Canvas1"), tables::Canvas1());
-
-    addControl<fw::Label>("Label1");
-    fw::_SetProperties(control<fw::Label>("Label1"), tables::Label1());
-    addControl<fw::Label>("Label2");
-    fw::_SetProperties(control<fw::Label>("Label2"), tables::Label2());
-    addControl<fw::Label>("Label3");
-    fw::_SetProperties(control<fw::Label>("Label3"), tables::Label3());
+    fw::addControl<fw::PushButton>(*this,
+                                   {.name = "PushButton1",
+                                    .table = tables::PushButton1(),
+                                    .event = fw::handledBy(*this, fw::kEventPushButtonAction,
+                                                           &WIInfo::PushButton1_Action, "( PushButton )")});
+    fw::addControl<fw::ImageWell>(
+        *this, {.name = "ImageWell1", .table = tables::ImageWell1(), .picture = x_VeveraVodi::VeveraVodi});
+    fw::addControl<fw::Canvas>(*this, {.name = "Canvas1",
+                                       .table = tables::Canvas1(),
+                                       .picture = x_mathematikquendal100px::mathematikquendal100px});
+    fw::addControl<fw::Label>(*this, {.name = "Label1", .table = tables::Label1()});
+    fw::addControl<fw::Label>(*this, {.name = "Label2", .table = tables::Label2()});
+    fw::addControl<fw::Label>(*this, {.name = "Label3", .table = tables::Label3()});
 }
 
 fw::Ref<fw::PushButton> WIInfo::PushButton1() {

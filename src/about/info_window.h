@@ -36,7 +36,6 @@ protected:
     virtual void _CreateControls0();
 
 private:
-    template <class T> void addControl(std::string_view name);
     template <class T> fw::Ref<T> control(std::string_view name) const {
         return _ControlByName(name).as<T>();
     }

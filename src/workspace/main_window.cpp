@@ -1,8 +1,8 @@
 #include "workspace/main_window.h"
 
+#include "framework/add_control.h"
 #include "framework/application.h"
 #include "framework/conversions.h"
-#include "framework/delegate.h"
 #include "framework/layout_table.h"
 #include "shell/menu_bar1.h"
 #include "workspace/main_window_tables.h"
@@ -31,46 +31,31 @@ void main::CreateControls() {
     _CreateControls0();
 }
 
-template <class T> void main::addControl(std::string_view name, const std::string& table) {
-    {
-        auto control = __New<T>();
-        control->Constructor();
-        _AddControl(name, control);
-    }
-    fw::_SetProperties(*_ControlByName(name).as<T>(), table);
-}
-
-void main::addMatrixField(std::int64_t index) {
-    {
-        auto field = __New<main_::TEmat>();
-        field->Constructor(index);
-        _AddControl("TEmat", field);
-    }
-    fw::_SetProperties(*_ControlByNameIndex("TEmat", index).as<fw::EditField>(), tables::TEmat(index));
-}
-
 void main::_CreateControls0() {
     // The group box comes first: seven of the controls after it lie inside it.
-    addControl<fw::GroupBox>("GroupBox1", tables::GroupBox1());
-    addControl<fw::Listbox>("LBquell", tables::LBquell());
-    fw::RuntimeAddEventHandler(_ControlByName("LBquell"), fw::kEventListboxCellLostFocus,
-                               fw::RuntimeCreateDelegate(&main::LBquell_CellLostFocus, self<main>(),
-                                                         "( Listbox, Integer, Integer )", 1));
-    addControl<fw::StaticText>("StaticText3", tables::StaticText3());
-    addControl<fw::StaticText>("StaticText4", tables::StaticText4());
-    addControl<fw::Listbox>("LBziel", tables::LBziel());
-    addControl<fw::StaticText>("StaticText5", tables::StaticText5());
-    addControl<fw::StaticText>("StaticText6", tables::StaticText6());
-    addControl<fw::StaticText>("StaticText7", tables::StaticText7());
+    fw::addControl<fw::GroupBox>(*this, {.name = "GroupBox1", .table = tables::GroupBox1()});
+    fw::addControl<fw::Listbox>(
+        *this, {.name = "LBquell",
+                .table = tables::LBquell(),
+                .event = fw::handledBy(*this, fw::kEventListboxCellLostFocus, &main::LBquell_CellLostFocus,
+                                       "( Listbox, Integer, Integer )")});
+    fw::addControl<fw::StaticText>(*this, {.name = "StaticText3", .table = tables::StaticText3()});
+    fw::addControl<fw::StaticText>(*this, {.name = "StaticText4", .table = tables::StaticText4()});
+    fw::addControl<fw::Listbox>(*this, {.name = "LBziel", .table = tables::LBziel()});
+    fw::addControl<fw::StaticText>(*this, {.name = "StaticText5", .table = tables::StaticText5()});
+    fw::addControl<fw::StaticText>(*this, {.name = "StaticText6", .table = tables::StaticText6()});
+    fw::addControl<fw::StaticText>(*this, {.name = "StaticText7", .table = tables::StaticText7()});
     for (std::int64_t index = 1; index <= 4; ++index)
-        addMatrixField(index);
-    addControl<fw::PushButton>("PushButton1", tables::PushButton1());
-    fw::RuntimeAddEventHandler(
-        _ControlByName("PushButton1"), fw::kEventPushButtonAction,
-        fw::RuntimeCreateDelegate(&main::PushButton1_Action, self<main>(), "( PushButton )", 1));
-    addControl<fw::Canvas>("CAgraph", tables::CAgraph());
-    addControl<fw::Label>("Label1", tables::Label1());
-    addControl<fw::Label>("Label2", tables::Label2());
+        fw::addControl<main_::TEmat, fw::EditField>(
+            *this, {.name = "TEmat", .table = tables::TEmat(index), .index = index});
+    fw::addControl<fw::PushButton>(*this,
+                                   {.name = "PushButton1",
+                                    .table = tables::PushButton1(),
+                                    .event = fw::handledBy(*this, fw::kEventPushButtonAction,
+                                                           &main::PushButton1_Action, "( PushButton )")});
+    fw::addControl<fw::Canvas>(*this, {.name = "CAgraph", .table = tables::CAgraph()});
+    fw::addControl<fw::Label>(*this, {.name = "Label1", .table = tables::Label1()});
+    fw::addControl<fw::Label>(*this, {.name = "Label2", .table = tables::Label2()});
 }
 
 fw::Ref<fw::GroupBox> main::GroupBox1() const {

@@ -66,8 +66,6 @@ protected:
 
 private:
     void _CreateControls0();
-    template <class T> void addControl(std::string_view name, const std::string& table);
-    void addMatrixField(std::int64_t index);
     fw::Ref<fw::MenuItem> menuItem(std::string_view name) const;
 };
 

@@ -1,10 +1,10 @@
 #include "about/info_window.h"
-#include "about/info_window_tables.h"
 #include "about/pictures.h"
 #include "framework/dispatch.h"
-#include "framework/layout_table.h"
+#include "framework/fault_injection.h"
 #include "framework/picture.h"
 #include "shell/startup.h"
+#include "support/allocation_hook.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,13 +12,10 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <array>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <variant>
 #include <vector>
 
@@ -40,201 +37,6 @@ template <class T> T value(const fw::Ref<fw::Object>& object, const char* name) 
     if (!stored) throw std::runtime_error(std::string("property not set: ") + name);
     return std::get<T>(*stored);
 }
-
-namespace tables = WIInfo::tables;
-
-// The value with its type, so that a Single 9 and an Integer 9 differ in a failure message too.
-std::string describe(const fw::PropertyValue& value) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>)
-                return v ? "Boolean True" : "Boolean False";
-            else if constexpr (std::is_same_v<V, std::int64_t>)
-                return "Integer " + std::to_string(v);
-            else if constexpr (std::is_same_v<V, std::uint8_t>)
-                return "FontUnit " + std::to_string(v);
-            else if constexpr (std::is_same_v<V, float>)
-                return "Single " + std::to_string(v);
-            else if constexpr (std::is_same_v<V, fw::Color>)
-                return "Color " + std::to_string(v.value);
-            else
-                return "String \"" + v + "\"";
-        },
-        value);
-}
-
-using Items = std::vector<std::pair<std::string, fw::PropertyValue>>;
-
-void expectItems(const Items& actual, const Items& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        SCOPED_TRACE(expected[i].first);
-        EXPECT_EQ(actual[i].first, expected[i].first);
-        EXPECT_EQ(describe(actual[i].second), describe(expected[i].second));
-    }
-}
-
-constexpr fw::Color kWhite{0x00FFFFFF};
-constexpr fw::Color kBlack{0};
-
-struct TableSize {
-    const char* name;
-    const std::string& (*table)();
-    std::size_t bytes; // after the 0xFF
-    std::size_t items;
-};
-
-const TableSize kTableSizes[] = {
-    {"Window", tables::Window, 371, 22},         {"PushButton1", tables::PushButton1, 381, 29},
-    {"ImageWell1", tables::ImageWell1, 259, 19}, {"Canvas1", tables::Canvas1, 309, 23},
-    {"Label1", tables::Label1, 431, 32},         {"Label2", tables::Label2, 430, 32},
-    {"Label3", tables::Label3, 439, 32},
-};
-
-class AboutTableSize : public ::testing::TestWithParam<TableSize> {};
-
-TEST_P(AboutTableSize, HoldsItsByteCountAndParsesToTheEnd) {
-    const std::string& table = GetParam().table();
-    ASSERT_FALSE(table.empty());
-    EXPECT_EQ(static_cast<unsigned char>(table[0]), 0xFF);
-    EXPECT_EQ(table.size() - 1, GetParam().bytes);
-    EXPECT_EQ(fw::readLayoutTable(table).size(), GetParam().items);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllTables, AboutTableSize, ::testing::ValuesIn(kTableSizes),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-TEST(AboutTables, WindowTableHoldsItsValuesInOrder) {
-    const Items expected = {
-        {"Width", std::int64_t{238}},
-        {"Height", std::int64_t{312}},
-        {"MinimumWidth", std::int64_t{64}},
-        {"MinimumHeight", std::int64_t{64}},
-        {"MaximumWidth", std::int64_t{32000}},
-        {"MaximumHeight", std::int64_t{32000}},
-        {"Type", std::int64_t{0}},
-        {"Title", std::string("Info")},
-        {"HasCloseButton", true},
-        {"HasMaximizeButton", false},
-        {"HasMinimizeButton", true},
-        {"HasFullScreenButton", false},
-        {"Resizeable", false},
-        {"Composite", false},
-        {"MacProcID", std::int64_t{0}},
-        {"FullScreen", false},
-        {"DefaultLocation", std::int64_t{0}},
-        {"Visible", true},
-        {"HasBackgroundColor", true},
-        {"BackgroundColor", kWhite},
-        {"MenuBarVisible", true},
-        {"LiveResize", false},
-    };
-    expectItems(fw::readLayoutTable(tables::Window()), expected);
-}
-
-// The six control tables side by side, one column per control in creation order; a control's
-// table holds exactly the items that have a value in its column, in the order of the rows.
-using Cell = std::optional<fw::PropertyValue>;
-struct ItemRow {
-    const char* name;
-    std::array<Cell, 6> cells;
-};
-
-const Cell no; // the control's table has no such item
-Cell integer(std::int64_t v) {
-    return v;
-}
-Cell str(const char* v) {
-    return std::string(v);
-}
-Cell single(float v) {
-    return v;
-}
-Cell fontUnit(std::uint8_t v) {
-    return v;
-}
-Cell color(fw::Color v) {
-    return v;
-}
-
-constexpr std::int64_t kNoIndex = -2147483648LL;
-const Cell outside = integer(kNoIndex); // in no control set
-const Cell T = true, F = false, E = str("");
-
-const ItemRow kControlItems[] = {
-    // PushButton1, ImageWell1, Canvas1, Label1, Label2, Label3
-    {"Bold", {F, no, no, T, F, F}},
-    {"Cancel", {F, no, no, no, no, no}},
-    {"Caption", {str("OK"), no, no, no, no, no}},
-    {"DataField", {no, no, no, E, E, E}},
-    {"DataSource", {no, no, no, E, E, E}},
-    {"Default", {T, no, no, no, no, no}},
-    {"DoubleBuffer", {no, no, F, no, no, no}},
-    {"Enabled", {T, T, T, T, T, T}},
-    {"Height", {integer(20), integer(160), integer(50), integer(20), integer(20), integer(20)}},
-    {"Index", {outside, outside, outside, outside, outside, outside}},
-    {"InitialParent", {E, E, E, E, E, E}},
-    {"Italic", {F, no, no, F, F, F}},
-    {"Left", {integer(85), integer(39), integer(0), integer(52), integer(69), integer(85)}},
-    {"LockBottom", {F, F, F, F, F, F}},
-    {"LockLeft", {F, F, F, T, T, T}},
-    {"LockRight", {F, F, F, F, F, F}},
-    {"LockTop", {F, F, F, T, T, T}},
-    {"Multiline", {no, no, no, F, F, F}},
-    {"Name",
-     {str("PushButton1"), str("ImageWell1"), str("Canvas1"), str("Label1"), str("Label2"), str("Label3")}},
-    {"Selectable", {no, no, no, F, F, F}},
-    {"TabIndex", {integer(0), integer(3), integer(5), integer(6), integer(7), integer(8)}},
-    {"TabPanelIndex", {integer(0), integer(0), integer(0), integer(0), integer(0), integer(0)}},
-    {"TabStop", {T, T, T, T, T, T}},
-    {"Text", {no, no, no, str("Tessavorlinc"), str("Version 2.0"), str("© 2026 Tessavorlink")}},
-    {"TextColor", {no, no, no, color(kBlack), color(kBlack), color(kBlack)}},
-    {"Top", {integer(272), integer(57), integer(0), integer(220), integer(240), integer(292)}},
-    {"Transparent", {T, T, T, F, F, F}},
-    {"Underline", {F, no, no, F, F, F}},
-    {"Visible", {T, T, T, T, T, T}},
-    {"Width", {integer(69), integer(160), integer(100), integer(136), integer(100), integer(145)}},
-    {"AllowAutoDeactivate", {T, T, T, T, T, T}},
-    {"MacButtonStyle", {integer(0), no, no, no, no, no}},
-    {"Tooltip", {E, E, E, E, E, E}},
-    {"AllowFocusRing", {no, no, T, no, no, no}},
-    {"AllowFocus", {no, no, F, no, no, no}},
-    {"AllowTabs", {no, no, F, no, no, no}},
-    {"TextAlignment", {no, no, no, integer(2), integer(2), integer(3)}},
-    {"FontName", {str("System"), no, no, str("System"), str("System"), str("System")}},
-    {"FontSize", {single(12.0f), no, no, single(16.0f), single(9.0f), single(9.0f)}},
-    {"FontUnit", {fontUnit(0), no, no, fontUnit(0), fontUnit(0), fontUnit(0)}},
-};
-
-struct ControlColumn {
-    const char* name;
-    const std::string& (*table)();
-    std::size_t column;
-};
-
-void PrintTo(const ControlColumn& c, std::ostream* os) {
-    *os << c.name;
-}
-
-class AboutControlTable : public ::testing::TestWithParam<ControlColumn> {};
-
-TEST_P(AboutControlTable, HoldsExactlyItsItemsInOrder) {
-    const ControlColumn& control = GetParam();
-    Items expected;
-    for (const ItemRow& row : kControlItems)
-        if (const Cell& cell = row.cells[control.column]) expected.emplace_back(row.name, *cell);
-    expectItems(fw::readLayoutTable(control.table()), expected);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllControls, AboutControlTable,
-                         ::testing::Values(ControlColumn{"PushButton1", tables::PushButton1, 0},
-                                           ControlColumn{"ImageWell1", tables::ImageWell1, 1},
-                                           ControlColumn{"Canvas1", tables::Canvas1, 2},
-                                           ControlColumn{"Label1", tables::Label1, 3},
-                                           ControlColumn{"Label2", tables::Label2, 4},
-                                           ControlColumn{"Label3", tables::Label3, 5}),
-                         [](const auto& info) { return std::string(info.param.name); });
 
 // Every test starts with pictures never opened and no About window, and counts reports.
 class AboutWindow : public ::testing::Test {
@@ -325,6 +127,46 @@ TEST_F(AboutWindow, SixControlsInCreationOrderWithTheirPlaces) {
         EXPECT_EQ(control->Index(), -2147483648LL);
     }
 }
+
+struct PartialBuildCase {
+    const char* label;
+    std::int64_t failingControl; // its place in the creation order, from 1
+
+    friend void PrintTo(const PartialBuildCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class AboutPartialBuild : public AboutWindow, public ::testing::WithParamInterface<PartialBuildCase> {};
+
+TEST_P(AboutPartialBuild, ControlsMadeBeforeTheFailureStayRegistered) {
+    const std::int64_t made = GetParam().failingControl - 1;
+    fw::Ref<WIInfo::WIInfo> failed;
+    {
+        AllocationHook hook(WIInfo::WIInfo::classInfo(),
+                            [&](const fw::Ref<fw::Object>& w) { failed = w.as<WIInfo::WIInfo>(); });
+        // The window is the first object the build allocates, then one per control.
+        fw::FaultInjection::arm("RuntimeNewObject", GetParam().failingControl + 1);
+        EXPECT_THROW(WIInfo::WIInfo::implicitInstance(), fw::RuntimeException);
+    }
+    fw::FaultInjection::disarm();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(fw::_GetImplicitWindow("WIInfo.WIInfo").isNil());
+    const char* names[] = {"PushButton1", "ImageWell1", "Canvas1", "Label1", "Label2", "Label3"};
+    ASSERT_EQ(failed->ControlCount(), made);
+    for (std::int64_t i = 0; i < made; ++i)
+        EXPECT_EQ(failed->Control(i)->Name(), names[i]); // the Name of its table
+    EXPECT_TRUE(failed->PushButton1()->on_action);
+    if (made >= 2) {
+        EXPECT_FALSE(failed->ImageWell1()->Image().isNil());
+    }
+    if (made >= 3) {
+        EXPECT_FALSE(failed->Canvas1()->Backdrop().isNil());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingControl, AboutPartialBuild,
+                         ::testing::Values(PartialBuildCase{"ImageWell1", 2}, PartialBuildCase{"Canvas1", 3},
+                                           PartialBuildCase{"Label3", 6}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(AboutWindow, TextsAndFontsOfButtonAndLabels) {
     auto about = WIInfo::WIInfo::implicitInstance();

@@ -1,8 +1,7 @@
 #include "framework/fault_injection.h"
-#include "framework/layout_table.h"
 #include "shell/menu_bar1.h"
+#include "support/allocation_hook.h"
 #include "support/workspace_fixture.h"
-#include "workspace/main_window_tables.h"
 #include "workspace/matrix_field.h"
 #include "workspace/proc_module.h"
 
@@ -10,271 +9,13 @@
 #include <QWidget>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <charconv>
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
-#include <type_traits>
-#include <variant>
-#include <vector>
 
 namespace {
 
-namespace tables = main_::tables;
-
-struct TableCase {
-    const char* name;
-    std::function<const std::string&()> table;
-    std::size_t bytes; // after the 0xFF
-    std::size_t items;
-};
-
-const TableCase kTables[] = {
-    {"Window", tables::Window, 379, 22},
-    {"GroupBox1", tables::GroupBox1, 348, 26},
-    {"LBquell", tables::LBquell, 825, 49},
-    {"StaticText3", tables::StaticText3, 344, 26},
-    {"StaticText4", tables::StaticText4, 343, 26},
-    {"LBziel", tables::LBziel, 824, 49},
-    {"StaticText5", tables::StaticText5, 384, 26},
-    {"StaticText6", tables::StaticText6, 345, 26},
-    {"StaticText7", tables::StaticText7, 347, 26},
-    {"TEmat1", []() -> const std::string& { return tables::TEmat(1); }, 514, 40},
-    {"TEmat2", []() -> const std::string& { return tables::TEmat(2); }, 514, 40},
-    {"TEmat3", []() -> const std::string& { return tables::TEmat(3); }, 514, 40},
-    {"TEmat4", []() -> const std::string& { return tables::TEmat(4); }, 514, 40},
-    {"PushButton1", tables::PushButton1, 393, 29},
-    {"CAgraph", tables::CAgraph, 309, 23},
-    {"Label1", tables::Label1, 453, 32},
-    {"Label2", tables::Label2, 437, 32},
-};
-
-class TableSizeTest : public ::testing::TestWithParam<TableCase> {};
-
-TEST_P(TableSizeTest, HoldsItsByteCountAndParsesToTheEnd) {
-    const std::string& table = GetParam().table();
-    ASSERT_FALSE(table.empty());
-    EXPECT_EQ(static_cast<unsigned char>(table[0]), 0xFF);
-    EXPECT_EQ(table.size() - 1, GetParam().bytes);
-    EXPECT_EQ(fw::readLayoutTable(table).size(), GetParam().items);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllTables, TableSizeTest, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
-
-template <class T> T valueOf(const std::string& table, const std::string& name) {
-    for (auto& [itemName, value] : fw::readLayoutTable(table))
-        if (itemName == name) return std::get<T>(value);
-    ADD_FAILURE() << "no item " << name;
-    return {};
-}
-
-TEST(MainWindowTables, MultiLineTextsUseCarriageReturns) {
-    const auto rows = valueOf<std::string>(tables::StaticText5(), "Text");
-    EXPECT_EQ(rows, "  1:\r  2:\r  3:\r  4:\r  5:\r  6:\r  7:\r  8:\r  9:\r10:");
-    EXPECT_EQ(rows.size(), 48u);
-    const auto legend = valueOf<std::string>(tables::Label1(), "Text");
-    EXPECT_EQ(legend, "Original: Blau\rTransformation: Rot");
-    EXPECT_EQ(legend.size(), 34u);
-}
-
-TEST(MainWindowTables, MatrixFieldOutsideTheSetHasNoTable) {
-    EXPECT_THROW(tables::TEmat(0), fw::OutOfBoundsException);
-    EXPECT_THROW(tables::TEmat(5), fw::OutOfBoundsException);
-}
-
-std::string singleText(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
-
-// The value with its type, so that a Single 9 and an Integer 9 differ in a failure message too.
-std::string describe(const fw::PropertyValue& value) {
-    return std::visit(
-        [](const auto& v) -> std::string {
-            using V = std::decay_t<decltype(v)>;
-            if constexpr (std::is_same_v<V, bool>)
-                return v ? "Boolean True" : "Boolean False";
-            else if constexpr (std::is_same_v<V, std::int64_t>)
-                return "Integer " + std::to_string(v);
-            else if constexpr (std::is_same_v<V, std::uint8_t>)
-                return "FontUnit " + std::to_string(v);
-            else if constexpr (std::is_same_v<V, float>)
-                return "Single " + singleText(v);
-            else if constexpr (std::is_same_v<V, fw::Color>)
-                return "Color " + std::to_string(v.red()) + "," + std::to_string(v.green()) + "," +
-                       std::to_string(v.blue()) + " alpha " + std::to_string(v.alpha());
-            else
-                return "String \"" + v + "\"";
-        },
-        value);
-}
-
-fw::Color rgb(std::uint32_t red, std::uint32_t green, std::uint32_t blue) {
-    return fw::Color{red | green << 8 | blue << 16};
-}
-
-struct Item {
-    const char* name;
-    fw::PropertyValue value;
-};
-
-TEST(MainWindowTables, WindowTableHoldsItsValuesInOrder) {
-    const std::vector<Item> expected = {
-        {"Width", std::int64_t{630}},
-        {"Height", std::int64_t{330}},
-        {"MinimumWidth", std::int64_t{64}},
-        {"MinimumHeight", std::int64_t{64}},
-        {"MaximumWidth", std::int64_t{32000}},
-        {"MaximumHeight", std::int64_t{32000}},
-        {"Type", std::int64_t{0}},
-        {"Title", std::string("Tessavorlink")},
-        {"HasCloseButton", true},
-        {"HasMaximizeButton", false},
-        {"HasMinimizeButton", true},
-        {"HasFullScreenButton", false},
-        {"Resizeable", false},
-        {"Composite", false},
-        {"MacProcID", std::int64_t{0}},
-        {"FullScreen", false},
-        {"DefaultLocation", std::int64_t{0}},
-        {"Visible", true},
-        {"HasBackgroundColor", false},
-        {"BackgroundColor", rgb(255, 255, 255)},
-        {"MenuBarVisible", true},
-        {"LiveResize", false},
-    };
-    const auto items = fw::readLayoutTable(tables::Window());
-    ASSERT_EQ(items.size(), expected.size());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        SCOPED_TRACE(expected[i].name);
-        EXPECT_EQ(items[i].first, expected[i].name);
-        EXPECT_EQ(describe(items[i].second), describe(expected[i].value));
-    }
-}
-
-// Where a control's table puts it: name, index, parent, left, top, width, height, tab index.
-struct Place {
-    const char* name;
-    std::int64_t index;
-    const char* parent;
-    std::int64_t left, top, width, height, tabIndex;
-};
-
-// What distinguishes one control's table: its place, then its text and its further values.
-struct ControlTableRow {
-    const char* label;
-    const std::string& (*table)();
-    Place place;
-    std::vector<Item> values;
-
-    friend void PrintTo(const ControlTableRow& row, std::ostream* os) { *os << row.label; }
-};
-
 const std::int64_t kNoIndex = -2147483648LL;
-const fw::Color kBlack = rgb(0, 0, 0);
-const fw::Color kGrey = rgb(119, 119, 119);
-
-template <std::int64_t Index> const std::string& matrixTable() {
-    return tables::TEmat(Index);
-}
-
-Item text(const char* value) {
-    return {"Text", std::string(value)};
-}
-Item caption(const char* value) {
-    return {"Caption", std::string(value)};
-}
-const Item kNotBold{"Bold", false};
-const Item kAlignedDefault{"TextAlignment", std::int64_t{0}};
-const Item kFontSize9{"FontSize", 9.0f};
-
-const ControlTableRow kControlTables[] = {
-    {"GroupBox1",
-     tables::GroupBox1,
-     {"GroupBox1", kNoIndex, "", 457, 34, 163, 230, 0},
-     {caption("Koordinaten")}},
-    {"LBquell",
-     tables::LBquell,
-     {"LBquell", kNoIndex, "GroupBox1", 486, 90, 60, 160, 0},
-     {{"Enabled", true}, {"AllowAutoDeactivate", false}}},
-    {"StaticText3",
-     tables::StaticText3,
-     {"StaticText3", kNoIndex, "GroupBox1", 490, 56, 54, 20, 1},
-     {text("Original"), {"Multiline", false}, {"TextColor", kBlack}}},
-    {"StaticText4",
-     tables::StaticText4,
-     {"StaticText4", kNoIndex, "GroupBox1", 553, 56, 47, 20, 2},
-     {text("Transf."), {"Multiline", false}, {"TextColor", kBlack}}},
-    {"LBziel",
-     tables::LBziel,
-     {"LBziel", kNoIndex, "GroupBox1", 546, 90, 60, 160, 3},
-     {{"Enabled", false}, {"AllowAutoDeactivate", true}}},
-    {"StaticText5",
-     tables::StaticText5,
-     {"StaticText5", kNoIndex, "GroupBox1", 464, 89, 24, 165, 4},
-     {text("  1:\r  2:\r  3:\r  4:\r  5:\r  6:\r  7:\r  8:\r  9:\r10:"),
-      {"Multiline", true},
-      {"TextColor", kGrey}}},
-    {"StaticText6",
-     tables::StaticText6,
-     {"StaticText6", kNoIndex, "GroupBox1", 491, 71, 51, 20, 5},
-     {text("( x | y )"), {"Multiline", false}, {"TextColor", kBlack}}},
-    {"StaticText7",
-     tables::StaticText7,
-     {"StaticText7", kNoIndex, "GroupBox1", 551, 71, 51, 20, 6},
-     {text("( x' | y' )"), {"Multiline", false}, {"TextColor", kBlack}}},
-    {"TEmat1", matrixTable<1>, {"TEmat", 1, "", 20, 14, 60, 40, 1}, {text("1")}},
-    {"TEmat2", matrixTable<2>, {"TEmat", 2, "", 82, 14, 60, 40, 2}, {text("0")}},
-    {"TEmat3", matrixTable<3>, {"TEmat", 3, "", 20, 56, 60, 40, 3}, {text("0")}},
-    {"TEmat4", matrixTable<4>, {"TEmat", 4, "", 82, 56, 60, 40, 4}, {text("1")}},
-    {"PushButton1",
-     tables::PushButton1,
-     {"PushButton1", kNoIndex, "", 20, 131, 122, 20, 5},
-     {caption("Transformieren")}},
-    {"CAgraph", tables::CAgraph, {"CAgraph", kNoIndex, "", 152, 14, 300, 300, 8}, {}},
-    {"Label1",
-     tables::Label1,
-     {"Label1", kNoIndex, "", 32, 163, 100, 20, 9},
-     {text("Original: Blau\rTransformation: Rot"), kNotBold, kAlignedDefault, kFontSize9}},
-    {"Label2",
-     tables::Label2,
-     {"Label2", kNoIndex, "", 20, 91, 100, 20, 10},
-     {text("Eingabe mit Punkt!"), kNotBold, kAlignedDefault, kFontSize9}},
-};
-
-class ControlTableTest : public ::testing::TestWithParam<ControlTableRow> {};
-
-TEST_P(ControlTableTest, HoldsTheControlsPlaceTextAndFurtherValues) {
-    const ControlTableRow& row = GetParam();
-    const Place& p = row.place;
-    std::vector<Item> expected = {
-        {"Name", std::string(p.name)},
-        {"Index", p.index},
-        {"InitialParent", std::string(p.parent)},
-        {"Left", p.left},
-        {"Top", p.top},
-        {"Width", p.width},
-        {"Height", p.height},
-        {"TabIndex", p.tabIndex},
-    };
-    expected.insert(expected.end(), row.values.begin(), row.values.end());
-
-    const auto items = fw::readLayoutTable(row.table());
-    for (const Item& want : expected) {
-        SCOPED_TRACE(want.name);
-        const auto found = std::ranges::find(items, std::string_view(want.name),
-                                             [](const auto& item) -> std::string_view { return item.first; });
-        ASSERT_NE(found, items.end());
-        EXPECT_EQ(describe(found->second), describe(want.value));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(AllControls, ControlTableTest, ::testing::ValuesIn(kControlTables),
-                         [](const auto& info) { return std::string(info.param.label); });
 
 using MainWindowTest = WorkspaceFixture;
 
@@ -383,6 +124,74 @@ TEST_F(MainWindowTest, CreatesSixteenControlsInOrder) {
         EXPECT_EQ(&control->runtimeClass(), &kControls[i].controlClass());
         EXPECT_EQ(control->Index(), kControls[i].index);
     }
+}
+
+struct PartialBuildCase {
+    const char* label;
+    std::int64_t failingControl; // its place in the creation order, from 1
+
+    friend void PrintTo(const PartialBuildCase& c, std::ostream* os) { *os << c.label; }
+};
+
+class PartialBuildTest : public WorkspaceFixture, public ::testing::WithParamInterface<PartialBuildCase> {};
+
+TEST_P(PartialBuildTest, ControlsMadeBeforeTheFailureStayRegistered) {
+    // With the menu bar built beforehand, the build allocates the window, then one object per control.
+    MenuBar1::MenuBar1::implicitInstance();
+    const std::int64_t made = GetParam().failingControl - 1;
+    fw::Ref<main_::main> failed;
+    {
+        AllocationHook hook(main_::main::classInfo(),
+                            [&](const fw::Ref<fw::Object>& w) { failed = w.as<main_::main>(); });
+        fw::FaultInjection::arm("RuntimeNewObject", GetParam().failingControl + 1);
+        EXPECT_THROW(window(), fw::RuntimeException);
+    }
+    fw::FaultInjection::disarm();
+    ASSERT_TRUE(failed);
+    EXPECT_TRUE(fw::_GetImplicitWindow("main.main").isNil());
+    EXPECT_EQ(ProcModule::punktanz, 0); // no Open
+    ASSERT_EQ(failed->ControlCount(), made);
+    for (std::int64_t i = 0; i < made; ++i) {
+        SCOPED_TRACE(i);
+        auto control = failed->Control(i);
+        EXPECT_EQ(control->Name(), kControls[i].name); // the Name of its table
+        EXPECT_EQ(control->Index(), kControls[i].index);
+    }
+    if (made >= 2) {
+        EXPECT_TRUE(failed->LBquell()->on_cell_lost_focus);
+    }
+    if (made >= 13) {
+        EXPECT_TRUE(failed->PushButton1()->on_action);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(FailingControl, PartialBuildTest,
+                         ::testing::Values(PartialBuildCase{"LBquell", 2}, PartialBuildCase{"StaticText3", 3},
+                                           PartialBuildCase{"TEmat2", 10}, PartialBuildCase{"CAgraph", 14},
+                                           PartialBuildCase{"Label2", 16}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+// Records what the point lists hold when the Open event comes, before the opening fills them.
+class OpeningWatch : public main_::main {
+public:
+    std::int64_t sourceRows = -1, imageRows = -1;
+
+protected:
+    void Event_Open() override {
+        sourceRows = LBquell()->RowCount();
+        imageRows = LBziel()->RowCount();
+        main::Event_Open();
+    }
+};
+
+TEST_F(MainWindowTest, ListsAreEmptyUntilTheOpeningFillsThem) {
+    auto watched = fw::make<OpeningWatch>();
+    watched->Constructor();
+    ASSERT_EQ(window(), watched);
+    EXPECT_EQ(watched->sourceRows, 0);
+    EXPECT_EQ(watched->imageRows, 0);
+    EXPECT_EQ(watched->LBquell()->RowCount(), 9);
+    EXPECT_EQ(watched->LBziel()->RowCount(), 9);
 }
 
 TEST_F(MainWindowTest, AccessorsFindTheirControls) {

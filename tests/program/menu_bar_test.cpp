@@ -1,6 +1,6 @@
 #include "framework/fault_injection.h"
 #include "shell/menu_bar1.h"
-#include "support/workspace_fixture.h"
+#include "support/allocation_hook.h"
 
 #include <QString>
 #include <gtest/gtest.h>

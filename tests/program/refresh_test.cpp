@@ -1,5 +1,6 @@
 #include "framework/conversions.h"
 #include "framework/fault_injection.h"
+#include "support/allocation_hook.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
 
@@ -207,6 +208,29 @@ TEST_F(RefreshTest, FailedRefreshKeepsTheStoreAndThePreviousPicture) {
     EXPECT_NE(ProcModule::qbild, shown);
     EXPECT_EQ(w->CAgraph()->Backdrop(), shown);
 }
+
+class UnreadableMatrixField : public RefreshTest, public ::testing::WithParamInterface<std::int64_t> {};
+
+TEST_P(UnreadableMatrixField, LeavesTheImagePointsAsTheLastRefreshLeftThem) {
+    auto w = window();
+    setMatrix("2", "0", "0", "2");
+    editSourceCell(0, 0, "3"); // refreshes; point 1 leaves the origin, where any image looks the same
+    std::array<Point, 10> before;
+    for (std::int64_t i = 1; i <= 10; ++i)
+        before[i - 1] = imagePoint(i);
+
+    setMatrix("0", "1", "1", "0");
+    w->TEmat(GetParam())->Index(0); // the refresh no longer finds this member of the set
+    pushTransformieren();
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0].rfind("NilObjectException", 0), 0u) << reported[0];
+    for (std::int64_t i = 1; i <= 10; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(imagePoint(i), before[i - 1]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachField, UnreadableMatrixField, ::testing::Values(1, 2, 3, 4));
 
 TEST_F(RefreshTest, IdentityPictureShowsRedOverBlueOnGreyAxes) {
     window();

@@ -1,16 +1,16 @@
-#include "shell/control_tables.h"
+#include "framework/layout_defaults.h"
 
 #include "framework/layout_table.h"
 
-namespace control_tables {
+namespace fw {
 
 namespace {
-constexpr fw::Color kWhite{0x00FFFFFF};
-constexpr fw::Color kBlack{0};
+constexpr Color kWhite{0x00FFFFFF};
+constexpr Color kBlack{0};
 } // namespace
 
-std::string window(const WindowLook& w) {
-    return fw::LayoutTable({
+std::string windowTable(const WindowLook& w) {
+    return LayoutTable({
         {"Width", w.width},
         {"Height", w.height},
         {"MinimumWidth", 64},
@@ -36,8 +36,8 @@ std::string window(const WindowLook& w) {
     });
 }
 
-std::string groupBox(const Place& p, const char* caption) {
-    return fw::LayoutTable({
+std::string groupBoxTable(const ControlPlace& p, const char* caption) {
+    return LayoutTable({
         {"Bold", false},       {"Caption", caption},
         {"Enabled", true},     {"Height", p.height},
         {"Index", p.index},    {"InitialParent", p.parent},
@@ -54,8 +54,8 @@ std::string groupBox(const Place& p, const char* caption) {
     });
 }
 
-std::string listbox(const Place& p, bool enabled, bool allowAutoDeactivate) {
-    return fw::LayoutTable({
+std::string listboxTable(const ControlPlace& p, bool enabled, bool allowAutoDeactivate) {
+    return LayoutTable({
         {"Bold", false},
         {"ColumnCount", 2},
         {"ColumnWidths", ""},
@@ -108,8 +108,8 @@ std::string listbox(const Place& p, bool enabled, bool allowAutoDeactivate) {
     });
 }
 
-std::string staticText(const Place& p, const char* text, bool multiline, fw::Color textColor) {
-    return fw::LayoutTable({
+std::string staticTextTable(const ControlPlace& p, const char* text, bool multiline, Color textColor) {
+    return LayoutTable({
         {"Bold", false},
         {"DataField", ""},
         {"DataSource", ""},
@@ -139,8 +139,8 @@ std::string staticText(const Place& p, const char* text, bool multiline, fw::Col
     });
 }
 
-std::string editField(const Place& p, const char* text) {
-    return fw::LayoutTable({
+std::string editFieldTable(const ControlPlace& p, const char* text) {
+    return LayoutTable({
         {"AcceptTabs", false},
         {"Alignment", 2},
         {"BackColor", kWhite},
@@ -184,8 +184,8 @@ std::string editField(const Place& p, const char* text) {
     });
 }
 
-std::string pushButton(const Place& p, const char* caption) {
-    return fw::LayoutTable({
+std::string pushButtonTable(const ControlPlace& p, const char* caption) {
+    return LayoutTable({
         {"Bold", false},       {"Cancel", false},    {"Caption", caption},   {"Default", true},
         {"Enabled", true},     {"Height", p.height}, {"Index", p.index},     {"InitialParent", p.parent},
         {"Italic", false},     {"Left", p.left},     {"LockBottom", false},  {"LockLeft", false},
@@ -197,8 +197,8 @@ std::string pushButton(const Place& p, const char* caption) {
     });
 }
 
-std::string canvas(const Place& p) {
-    return fw::LayoutTable({
+std::string canvasTable(const ControlPlace& p) {
+    return LayoutTable({
         {"DoubleBuffer", false},
         {"Enabled", true},
         {"Height", p.height},
@@ -225,8 +225,9 @@ std::string canvas(const Place& p) {
     });
 }
 
-std::string label(const Place& p, const char* text, bool bold, std::int64_t textAlignment, double fontSize) {
-    return fw::LayoutTable({
+std::string labelTable(const ControlPlace& p, const char* text, bool bold, std::int64_t textAlignment,
+                       double fontSize) {
+    return LayoutTable({
         {"Bold", bold},
         {"DataField", ""},
         {"DataSource", ""},
@@ -262,8 +263,8 @@ std::string label(const Place& p, const char* text, bool bold, std::int64_t text
     });
 }
 
-std::string imageWell(const Place& p) {
-    return fw::LayoutTable({
+std::string imageWellTable(const ControlPlace& p) {
+    return LayoutTable({
         {"Enabled", true},        {"Height", p.height},
         {"Index", p.index},       {"InitialParent", p.parent},
         {"Left", p.left},         {"LockBottom", false},
@@ -277,4 +278,4 @@ std::string imageWell(const Place& p) {
     });
 }
 
-} // namespace control_tables
+} // namespace fw
