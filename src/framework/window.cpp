@@ -4,6 +4,7 @@
 #include "framework/detail/qt_convert.h"
 #include "framework/detail/window_frame.h"
 #include "framework/dispatch.h"
+#include "framework/menu_handlers.h"
 #include "framework/menu_item.h"
 #include "framework/push_button.h"
 #include "framework/ui_thread.h"
@@ -107,7 +108,7 @@ struct Window::Impl {
     QPointer<detail::WindowFrame> frame;
     QPointer<QWidget> content;
     Ref<fw::MenuBar> menuBar;
-    std::map<std::string, Ref<Delegate>, std::less<>> menuHandlers;
+    MenuHandlers menuHandlers;
 
     mutable std::mutex controlsMutex;
     std::vector<std::pair<std::string, Ref<RectControl>>> controls;
@@ -319,21 +320,17 @@ void Window::MenuBar(const Ref<fw::MenuBar>& bar) {
 
 void Window::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
     _UITrap();
-    if (!handler) throw NilObjectException("menu handler for \"" + std::string(itemName) + "\" is nil");
-    m_impl->menuHandlers.insert_or_assign(std::string(itemName), handler);
+    m_impl->menuHandlers.add(itemName, handler);
 }
 
 bool Window::hasMenuHandler(std::string_view itemName) const {
     _UITrap();
-    return m_impl->menuHandlers.find(itemName) != m_impl->menuHandlers.end();
+    return m_impl->menuHandlers.has(itemName);
 }
 
 bool Window::handleMenuItem(std::string_view itemName) {
     _UITrap();
-    auto it = m_impl->menuHandlers.find(itemName);
-    if (it == m_impl->menuHandlers.end()) return false;
-    Ref<Delegate> handler = it->second; // copied: the handler may replace itself
-    return handler->Invoke<bool>();
+    return m_impl->menuHandlers.run(itemName);
 }
 
 Ref<Window> Window::activeWindow() {
