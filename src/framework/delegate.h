@@ -75,11 +75,11 @@ inline constexpr std::int64_t kEventPushButtonAction = 15;
 inline constexpr std::int64_t kEventListboxCellLostFocus = 20;
 
 class RectControl;
-// Attaches a delegate to a control's event: 15 "Action" (push button; the delegate takes
-// Ref<PushButton>), 20 "CellLostFocus" (list box; Ref<Listbox>, row, column as int64).
-// An event number the control does not raise gives UnsupportedOperationException, a nil control or
-// delegate NilObjectException, a delegate of another signature IllegalCastException. A second
-// handler for the same event replaces the first.
+// Attaches a delegate to a control's event, through the control's bindEvent: 15 "Action" (push button; the
+// delegate takes Ref<PushButton>), 20 "CellLostFocus" (list box; Ref<Listbox>, row, column as int64). An
+// event number the control does not raise gives UnsupportedOperationException, a nil control or delegate
+// NilObjectException, a delegate of another signature IllegalCastException. A second handler for the same
+// event replaces the first.
 void RuntimeAddEventHandler(const Ref<RectControl>& control, std::int64_t eventNumber,
                             const Ref<Delegate>& delegate);
 

@@ -1,5 +1,6 @@
 #include "framework/listbox.h"
 
+#include "framework/delegate.h"
 #include "framework/detail/cell_delegate.h"
 #include "framework/detail/list_table_view.h"
 #include "framework/detail/qt_convert.h"
@@ -238,6 +239,20 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     HasVerticalScrollbar(m_impl->verticalScrollbar);
     applyColumnWidths();
     return view;
+}
+
+void Listbox::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) {
+    if (eventNumber != kEventListboxCellLostFocus) return Super::bindEvent(eventNumber, delegate);
+    if (!delegate->accepts<void, Ref<Listbox>, std::int64_t, std::int64_t>())
+        throw IllegalCastException("the CellLostFocus handler must take ( Listbox, Integer, Integer ), not " +
+                                   delegate->Signature());
+    // The control holds the delegate; the delegate must not hold the control back.
+    std::weak_ptr<Object> weak = weak_from_this();
+    on_cell_lost_focus = [weak, delegate](std::int64_t row, std::int64_t column) {
+        if (auto self = weak.lock())
+            delegate->Invoke<void, Ref<Listbox>, std::int64_t, std::int64_t>(
+                Ref<Listbox>(std::static_pointer_cast<Listbox>(self)), row, column);
+    };
 }
 
 void Listbox::cellEditorClosed(std::int64_t row, std::int64_t column) {

@@ -234,6 +234,11 @@ void RectControl::applyFont() {
     w->setFont(font);
 }
 
+void RectControl::bindEvent(std::int64_t eventNumber, const Ref<Delegate>&) {
+    throw UnsupportedOperationException("a " + runtimeClass().name() + " raises no event " +
+                                        std::to_string(eventNumber));
+}
+
 QWidget* RectControl::widget() const {
     return m_handle->widget;
 }

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace fw {
 
+class Delegate;
 class Window;
 
 // The base of every control: a rectangle in its window with a name, an index in a control set
@@ -61,6 +62,11 @@ public:
     void Underline(bool on);
     void FontName(const std::string& name);
     void FontSize(float pixels);
+
+    // Attaches a delegate to one of the control's events (RuntimeAddEventHandler). A class overrides
+    // it for the events it raises and passes the others on; the base raises none and refuses them
+    // with UnsupportedOperationException.
+    virtual void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate);
 
     // Framework side.
     QWidget* widget() const;
