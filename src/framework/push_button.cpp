@@ -49,6 +49,13 @@ void PushButton::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delega
     };
 }
 
+bool PushButton::pressIfDefault() {
+    QWidget* button = widget();
+    if (!m_default || !button || !button->isEnabled() || !button->isVisible()) return false;
+    Push();
+    return true;
+}
+
 void PushButton::runAction() {
     auto handler = on_action; // the handler may replace the hook
     if (handler) dispatchGuarded(handler);

@@ -24,6 +24,7 @@ public:
 
     // "Action" (kEventPushButtonAction): the delegate takes the button.
     void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) override;
+    bool pressIfDefault() override;
 
     // Framework side: the event hook set by RuntimeAddEventHandler.
     std::function<void()> on_action;

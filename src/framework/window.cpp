@@ -6,7 +6,6 @@
 #include "framework/dispatch.h"
 #include "framework/menu_handlers.h"
 #include "framework/menu_item.h"
-#include "framework/push_button.h"
 #include "framework/ui_thread.h"
 
 #include <QApplication>
@@ -345,14 +344,8 @@ Ref<Window> Window::activeWindow() {
 }
 
 bool Window::pressDefaultButton() {
-    for (const auto& [name, control] : registeredControls()) {
-        auto button = control.tryAs<PushButton>();
-        if (!button || !button->Default()) continue;
-        QWidget* widget = button->widget();
-        if (!widget || !widget->isEnabled() || !widget->isVisible()) continue;
-        button->Push();
-        return true;
-    }
+    for (const auto& [name, control] : registeredControls())
+        if (control->pressIfDefault()) return true;
     return false;
 }
 
@@ -377,7 +370,7 @@ void Window::applyTabOrder() const {
 void Window::_AddControl(std::string_view name, const Ref<RectControl>& control) {
     _UITrap();
     if (!control) throw NilObjectException("no control to register under \"" + std::string(name) + "\"");
-    if (control->m_window.expired()) control->attachToWindow(self<Window>());
+    control->attachToWindow(self<Window>());
     {
         std::lock_guard lock(m_impl->controlsMutex);
         m_impl->controls.emplace_back(std::string(name), control);
@@ -397,7 +390,7 @@ Ref<RectControl> Window::_ControlByName(std::string_view name) const {
 Ref<RectControl> Window::_ControlByNameIndex(std::string_view name, std::int64_t index) const {
     std::lock_guard lock(m_impl->controlsMutex);
     for (const auto& [n, control] : m_impl->controls)
-        if (n == name && control->m_index == index) return control;
+        if (n == name && control->controlSetIndex() == index) return control;
     return {};
 }
 
