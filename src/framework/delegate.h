@@ -18,7 +18,6 @@ public:
     Delegate() = default;
 
     const std::string& Signature() const { return m_signature; }
-    std::int64_t Flag() const { return m_flag; }
 
     // Calls the delegate; R and Args must be exactly those it was made with, else IllegalCastException.
     template <class R = void, class... Args> R Invoke(Args... args) const {
@@ -32,20 +31,19 @@ public:
         return std::any_cast<std::function<R(Args...)>>(&m_invoker) != nullptr;
     }
 
+    // The flag tells what kind of target the program bound; calling needs none of it.
     template <class R, class... Args>
     static Ref<Delegate> make(std::function<R(Args...)> invoker, std::string_view signature,
-                              std::int64_t flag) {
+                              [[maybe_unused]] std::int64_t flag) {
         auto d = fw::make<Delegate>();
         d->m_invoker = std::move(invoker);
         d->m_signature = std::string(signature);
-        d->m_flag = flag;
         return d;
     }
 
 private:
     std::any m_invoker;
     std::string m_signature;
-    std::int64_t m_flag = 0;
 };
 
 // A delegate on a method of a target object. A nil target gives a delegate that raises
