@@ -43,28 +43,22 @@ void Application::MenuBar(const Ref<fw::MenuBar>& bar) {
 void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
     _UITrap();
     FaultInjection::point("Application._AddMenuHandler");
-    if (!handler) throw NilObjectException("menu handler for \"" + std::string(itemName) + "\" is nil");
-    m_menuHandlers.insert_or_assign(std::string(itemName), handler);
+    m_menuHandlers.add(itemName, handler);
 }
 
 bool Application::hasMenuHandler(std::string_view itemName) const {
     _UITrap();
-    return m_menuHandlers.find(itemName) != m_menuHandlers.end();
+    return m_menuHandlers.has(itemName);
 }
 
 Ref<Delegate> Application::menuHandler(std::string_view itemName) const {
     _UITrap();
-    auto it = m_menuHandlers.find(itemName);
-    return it == m_menuHandlers.end() ? Ref<Delegate>() : it->second;
+    return m_menuHandlers.find(itemName);
 }
 
 bool Application::handleMenuItem(std::string_view itemName) {
     _UITrap();
-    auto it = m_menuHandlers.find(itemName);
-    if (it == m_menuHandlers.end()) return false;
-    // Copied: the handler may replace itself.
-    Ref<Delegate> handler = it->second;
-    return handler->Invoke<bool>();
+    return m_menuHandlers.run(itemName);
 }
 
 void Application::_SanityCheckWDDM() {

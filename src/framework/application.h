@@ -1,11 +1,11 @@
 #pragma once
 
 #include "framework/delegate.h"
+#include "framework/menu_handlers.h"
 #include "framework/menu_item.h"
 #include "framework/object.h"
 
 #include <cstdint>
-#include <map>
 #include <string>
 #include <string_view>
 
@@ -50,7 +50,7 @@ private:
     std::int64_t m_major = 0, m_minor = 0, m_bug = 0, m_nonRelease = 0, m_stage = 0;
     std::string m_long, m_short, m_package;
     Ref<fw::MenuBar> m_menuBar;
-    std::map<std::string, Ref<Delegate>, std::less<>> m_menuHandlers;
+    MenuHandlers m_menuHandlers;
 };
 
 void _RuntimeRegisterAppObject(const Ref<Application>& app);

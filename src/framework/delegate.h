@@ -18,7 +18,6 @@ public:
     Delegate() = default;
 
     const std::string& Signature() const { return m_signature; }
-    std::int64_t Flag() const { return m_flag; }
 
     // Calls the delegate; R and Args must be exactly those it was made with, else IllegalCastException.
     template <class R = void, class... Args> R Invoke(Args... args) const {
@@ -32,20 +31,19 @@ public:
         return std::any_cast<std::function<R(Args...)>>(&m_invoker) != nullptr;
     }
 
+    // The flag tells what kind of target the program bound; calling needs none of it.
     template <class R, class... Args>
     static Ref<Delegate> make(std::function<R(Args...)> invoker, std::string_view signature,
-                              std::int64_t flag) {
+                              [[maybe_unused]] std::int64_t flag) {
         auto d = fw::make<Delegate>();
         d->m_invoker = std::move(invoker);
         d->m_signature = std::string(signature);
-        d->m_flag = flag;
         return d;
     }
 
 private:
     std::any m_invoker;
     std::string m_signature;
-    std::int64_t m_flag = 0;
 };
 
 // A delegate on a method of a target object. A nil target gives a delegate that raises
@@ -75,11 +73,11 @@ inline constexpr std::int64_t kEventPushButtonAction = 15;
 inline constexpr std::int64_t kEventListboxCellLostFocus = 20;
 
 class RectControl;
-// Attaches a delegate to a control's event: 15 "Action" (push button; the delegate takes
-// Ref<PushButton>), 20 "CellLostFocus" (list box; Ref<Listbox>, row, column as int64).
-// An event number the control does not raise gives UnsupportedOperationException, a nil control or
-// delegate NilObjectException, a delegate of another signature IllegalCastException. A second
-// handler for the same event replaces the first.
+// Attaches a delegate to a control's event, through the control's bindEvent: 15 "Action" (push button; the
+// delegate takes Ref<PushButton>), 20 "CellLostFocus" (list box; Ref<Listbox>, row, column as int64). An
+// event number the control does not raise gives UnsupportedOperationException, a nil control or delegate
+// NilObjectException, a delegate of another signature IllegalCastException. A second handler for the same
+// event replaces the first.
 void RuntimeAddEventHandler(const Ref<RectControl>& control, std::int64_t eventNumber,
                             const Ref<Delegate>& delegate);
 

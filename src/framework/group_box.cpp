@@ -2,8 +2,11 @@
 
 #include "framework/detail/qt_convert.h"
 #include "framework/ui_thread.h"
+#include "framework/window.h"
 
 #include <QGroupBox>
+
+#include <set>
 
 namespace fw {
 
@@ -33,6 +36,22 @@ void GroupBox::Caption(const std::string& caption) {
     _UITrap();
     m_caption = caption;
     if (auto* box = qobject_cast<QGroupBox*>(widget())) box->setTitle(detail::qtText(caption));
+}
+
+// The box is found by its Name and by the names it was registered under; the controls that name it
+// as their parent follow it.
+void GroupBox::geometryChanged() {
+    auto window = Window();
+    if (!window) return;
+    const auto controls = window->registeredControls();
+    std::set<std::string, std::less<>> names;
+    if (!Name().empty()) names.insert(Name());
+    for (const auto& [name, control] : controls)
+        if (control.ptr() == this) names.insert(name);
+    for (const auto& [name, control] : controls) {
+        const std::string parent = control->InitialParent();
+        if (control.ptr() != this && !parent.empty() && names.count(parent)) control->applyGeometry();
+    }
 }
 
 } // namespace fw

@@ -18,6 +18,8 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
+    QWidget* childArea() const override { return widget(); }
+    void geometryChanged() override;
 
 private:
     std::string m_caption;

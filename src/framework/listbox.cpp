@@ -1,6 +1,9 @@
 #include "framework/listbox.h"
 
+#include "framework/delegate.h"
 #include "framework/detail/cell_delegate.h"
+#include "framework/detail/edit_continuity.h"
+#include "framework/detail/list_cells.h"
 #include "framework/detail/list_table_view.h"
 #include "framework/detail/qt_convert.h"
 #include "framework/dispatch.h"
@@ -8,9 +11,7 @@
 #include "framework/window.h"
 
 #include <QHeaderView>
-#include <QLineEdit>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <QTimer>
 
 #include <charconv>
@@ -47,116 +48,23 @@ std::vector<std::optional<int>> parseColumnWidths(std::string_view text) {
     return widths;
 }
 
-QStandardItem* newCell(const std::string& text) {
-    auto* item = new QStandardItem(detail::qtText(text));
-    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-    return item;
-}
-
-// A cell by its index, and by its row and column for when a rebuilt list has dropped the index.
-struct CellSpot {
-    QPersistentModelIndex index;
-    int row = -1, column = -1;
-
-    CellSpot() = default;
-    explicit CellSpot(const QModelIndex& cell)
-        : index(cell) {
-        if (cell.isValid()) row = cell.row(), column = cell.column();
-    }
-    bool lost() const { return row >= 0 && !index.isValid(); }
-};
-
-// Where the user is in the list: its current cell, and a cell whose editor is open, with what was
-// typed there.
-struct UserPlace {
-    CellSpot current, editing;
-    std::optional<QString> typed;
-    int cursor = 0;
-};
-
 } // namespace
 
 struct Listbox::Impl {
-    std::unique_ptr<QStandardItemModel> model;
+    std::unique_ptr<detail::ListCells> model;
     QPointer<detail::ListTableView> view;
-    QPointer<detail::CellDelegate> delegate;
+    std::optional<detail::EditContinuity> continuity; // once there is a view
     std::int64_t columnCount = 2, rowHeight = -1;
     std::string columnWidths;
     bool hasHeader = false, hasBorder = true, horizontalScrollbar = false, verticalScrollbar = true;
 
     // Made on first use, on the user-interface thread.
-    QStandardItemModel& cells() {
-        if (!model) model = std::make_unique<QStandardItemModel>(0, int(columnCount));
+    detail::ListCells& cells() {
+        if (!model) model = std::make_unique<detail::ListCells>(int(columnCount));
         return *model;
     }
-    // Every cell has an item, so that no cell is editable unless its type says so.
-    QStandardItem& cell(int row, int column) {
-        QStandardItem* item = cells().item(row, column);
-        if (!item) {
-            item = newCell({});
-            cells().setItem(row, column, item);
-        }
-        return *item;
-    }
-    QModelIndex indexOf(const CellSpot& spot) {
-        return spot.row < cells().rowCount() && spot.column < cells().columnCount()
-                   ? cells().index(spot.row, spot.column)
-                   : QModelIndex();
-    }
-
-    QModelIndex closedCell(const CellSpot& spot, const std::optional<QString>& committed);
-    std::optional<UserPlace> userPlace() const;
-    void restore(const UserPlace& place);
+    QStandardItem& cell(int row, int column) { return cells().cell(row, column); }
 };
-
-// The cell a closed editor is reported for, or none. A handler that rebuilt the list since has
-// dropped the index: a committed edit then goes back into the cell at the same place, if there
-// still is one, so that what the user typed is not lost.
-QModelIndex Listbox::Impl::closedCell(const CellSpot& spot, const std::optional<QString>& committed) {
-    if (spot.index.isValid()) return spot.index;
-    if (!spot.lost() || !committed) return {};
-    const QModelIndex rebuilt = indexOf(spot);
-    if (!rebuilt.isValid()) return {};
-    QStandardItem& item = cell(rebuilt.row(), rebuilt.column());
-    if (item.text() != *committed) item.setText(*committed);
-    return rebuilt;
-}
-
-std::optional<UserPlace> Listbox::Impl::userPlace() const {
-    if (!view || !delegate || !view->hasFocusWithin()) return std::nullopt;
-    UserPlace place;
-    place.current = CellSpot(view->currentIndex());
-    place.editing = CellSpot(delegate->openEditorCell());
-    auto* line = qobject_cast<QLineEdit*>(delegate->openEditor());
-    if (line && line->isModified()) {
-        place.typed = line->text();
-        place.cursor = line->cursorPosition();
-    }
-    return place;
-}
-
-// Only what a rebuilt list has thrown away comes back; a list left as it was keeps its own state.
-void Listbox::Impl::restore(const UserPlace& place) {
-    if (!view || !delegate || !view->isEnabled() || !view->isVisible()) return;
-    const QModelIndex editing = place.editing.lost() ? indexOf(place.editing) : QModelIndex();
-    if (editing.flags() & Qt::ItemIsEditable) {
-        view->setFocus(Qt::OtherFocusReason);
-        view->setCurrentIndex(editing);
-        view->edit(editing);
-        auto* line = qobject_cast<QLineEdit*>(delegate->openEditor());
-        if (place.typed && line && delegate->openEditorCell() == editing) {
-            line->setText(*place.typed);
-            line->setModified(true);
-            line->setCursorPosition(place.cursor);
-        }
-        return;
-    }
-    const QModelIndex current = place.current.lost() ? indexOf(place.current) : QModelIndex();
-    if (current.isValid()) {
-        view->setFocus(Qt::OtherFocusReason);
-        view->setCurrentIndex(current);
-    }
-}
 
 FW_DEFINE_CLASS(Listbox, "Listbox", [](auto& p) {
     p.integer("ColumnCount", &Listbox::ColumnCount)
@@ -201,18 +109,18 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     m_impl->view = view;
     view->setModel(&m_impl->cells());
     auto* delegate = new detail::CellDelegate(view);
-    m_impl->delegate = delegate;
+    m_impl->continuity.emplace(m_impl->cells(), *view, *delegate);
     std::weak_ptr<Object> weak = weak_from_this();
     delegate->onEditorClosed = [weak, view](const QModelIndex& index,
                                             const std::optional<QString>& committed) {
         // Deferred: the view is still closing the editor, and the handler may rebuild the list.
         // A window that has closed meanwhile hears nothing more.
-        QTimer::singleShot(0, view, [weak, spot = CellSpot(index), committed] {
+        QTimer::singleShot(0, view, [weak, spot = detail::EditContinuity::CellSpot(index), committed] {
             auto self = std::static_pointer_cast<Listbox>(weak.lock());
             if (!self) return;
             auto window = self->Window();
             if (!window || !window->isOpen()) return;
-            const QModelIndex cell = self->m_impl->closedCell(spot, committed);
+            const QModelIndex cell = self->m_impl->continuity->closedCell(spot, committed);
             if (cell.isValid()) self->cellEditorClosed(cell.row(), cell.column());
         });
     };
@@ -240,15 +148,29 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     return view;
 }
 
+void Listbox::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) {
+    if (eventNumber != kEventListboxCellLostFocus) return Super::bindEvent(eventNumber, delegate);
+    if (!delegate->accepts<void, Ref<Listbox>, std::int64_t, std::int64_t>())
+        throw IllegalCastException("the CellLostFocus handler must take ( Listbox, Integer, Integer ), not " +
+                                   delegate->Signature());
+    // The control holds the delegate; the delegate must not hold the control back.
+    std::weak_ptr<Object> weak = weak_from_this();
+    on_cell_lost_focus = [weak, delegate](std::int64_t row, std::int64_t column) {
+        if (auto self = weak.lock())
+            delegate->Invoke<void, Ref<Listbox>, std::int64_t, std::int64_t>(
+                Ref<Listbox>(std::static_pointer_cast<Listbox>(self)), row, column);
+    };
+}
+
 void Listbox::cellEditorClosed(std::int64_t row, std::int64_t column) {
     auto handler = on_cell_lost_focus; // the handler may replace the hook
     if (!handler) return;
     // The user may already be in another cell of the list; a handler that rebuilds the list must
     // not throw that away.
-    const auto place = m_impl->userPlace();
+    const auto place = m_impl->continuity->userPlace();
     dispatchGuarded([&] { handler(row, column); });
     auto window = Window();
-    if (place && window && window->isOpen()) m_impl->restore(*place);
+    if (place && window && window->isOpen()) m_impl->continuity->restore(*place);
 }
 
 void Listbox::DeleteAllRows() {
@@ -261,7 +183,8 @@ void Listbox::AddRow(const std::vector<std::string>& texts) {
     _UITrap();
     QList<QStandardItem*> row;
     for (std::int64_t column = 0; column < m_impl->columnCount; ++column)
-        row.append(newCell(std::size_t(column) < texts.size() ? texts[std::size_t(column)] : std::string()));
+        row.append(detail::ListCells::newCell(
+            detail::qtText(std::size_t(column) < texts.size() ? texts[std::size_t(column)] : std::string())));
     m_impl->cells().appendRow(row);
 }
 

@@ -51,6 +51,9 @@ public:
     void HasHorizontalScrollbar(bool on);
     void HasVerticalScrollbar(bool on);
 
+    // "CellLostFocus" (kEventListboxCellLostFocus): the delegate takes the list, row and column.
+    void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) override;
+
     // Framework side: the event hook set by RuntimeAddEventHandler.
     std::function<void(std::int64_t row, std::int64_t column)> on_cell_lost_focus;
 

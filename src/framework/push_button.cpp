@@ -1,5 +1,6 @@
 #include "framework/push_button.h"
 
+#include "framework/delegate.h"
 #include "framework/detail/qt_convert.h"
 #include "framework/dispatch.h"
 #include "framework/ui_thread.h"
@@ -32,6 +33,27 @@ QWidget* PushButton::createWidget(QWidget* parent) {
         if (auto self = weak.lock()) static_cast<PushButton&>(*self).runAction();
     });
     return button;
+}
+
+void PushButton::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) {
+    if (eventNumber != kEventPushButtonAction) return Super::bindEvent(eventNumber, delegate);
+    if (!delegate->accepts<void, Ref<PushButton>>())
+        throw IllegalCastException("the Action handler must take ( PushButton ), not " +
+                                   delegate->Signature());
+    // The control holds the delegate; the delegate must not hold the control back.
+    std::weak_ptr<Object> weak = weak_from_this();
+    on_action = [weak, delegate] {
+        if (auto self = weak.lock())
+            delegate->Invoke<void, Ref<PushButton>>(
+                Ref<PushButton>(std::static_pointer_cast<PushButton>(self)));
+    };
+}
+
+bool PushButton::pressIfDefault() {
+    QWidget* button = widget();
+    if (!m_default || !button || !button->isEnabled() || !button->isVisible()) return false;
+    Push();
+    return true;
 }
 
 void PushButton::runAction() {

@@ -22,6 +22,10 @@ public:
     // a click, and does not pass to the caller.
     void Push();
 
+    // "Action" (kEventPushButtonAction): the delegate takes the button.
+    void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) override;
+    bool pressIfDefault() override;
+
     // Framework side: the event hook set by RuntimeAddEventHandler.
     std::function<void()> on_action;
 

@@ -1,7 +1,6 @@
 #include "framework/rect_control.h"
 
 #include "framework/detail/qt_convert.h"
-#include "framework/group_box.h"
 #include "framework/ui_thread.h"
 #include "framework/window.h"
 
@@ -10,7 +9,6 @@
 #include <QWidget>
 
 #include <cmath>
-#include <set>
 
 namespace fw {
 
@@ -234,12 +232,21 @@ void RectControl::applyFont() {
     w->setFont(font);
 }
 
+void RectControl::bindEvent(std::int64_t eventNumber, const Ref<Delegate>&) {
+    throw UnsupportedOperationException("a " + runtimeClass().name() + " raises no event " +
+                                        std::to_string(eventNumber));
+}
+
 QWidget* RectControl::widget() const {
     return m_handle->widget;
 }
 
 void RectControl::attachToWindow(const Ref<fw::Window>& window) {
-    m_window = window.shared();
+    if (m_window.expired()) m_window = window.shared();
+}
+
+std::int64_t RectControl::controlSetIndex() const {
+    return m_index;
 }
 
 void RectControl::applyGeometry() {
@@ -250,13 +257,12 @@ void RectControl::applyGeometry() {
     QWidget* parent = window ? window->contentWidget() : w->parentWidget();
     QPoint origin;
     if (window && !m_initialParent.empty()) {
-        const Ref<GroupBox> box = window->_ControlByName(m_initialParent).tryAs<GroupBox>();
-        QWidget* boxWidget = box ? box->widget() : nullptr;
+        const Ref<RectControl> container = window->_ControlByName(m_initialParent);
+        QWidget* area = container ? container->childArea() : nullptr;
         // A parent chain that loops back to this control falls back to the window.
-        if (boxWidget && boxWidget != w && !w->isAncestorOf(boxWidget)) {
-            const RectControl& boxControl = *box;
-            parent = boxWidget;
-            origin = QPoint(detail::pixels(boxControl.m_left), detail::pixels(boxControl.m_top));
+        if (area && area != w && !w->isAncestorOf(area)) {
+            parent = area;
+            origin = QPoint(detail::pixels(container->m_left), detail::pixels(container->m_top));
         }
     }
     const bool reparent = parent && parent != w->parentWidget();
@@ -266,27 +272,13 @@ void RectControl::applyGeometry() {
     }
     w->setGeometry(detail::pixels(m_left) - origin.x(), detail::pixels(m_top) - origin.y(),
                    detail::pixels(m_width, 0, QWIDGETSIZE_MAX), detail::pixels(m_height, 0, QWIDGETSIZE_MAX));
-    if (dynamic_cast<GroupBox*>(this)) placeChildren();
+    geometryChanged();
     m_placing = false;
     if (reparent) tabOrderChanged();
 }
 
 void RectControl::tabOrderChanged() {
     if (auto window = m_window.lock()) window->tabOrderChanged();
-}
-
-void RectControl::placeChildren() {
-    auto window = m_window.lock();
-    if (!window) return;
-    const auto controls = window->registeredControls();
-    std::set<std::string> names;
-    if (!m_name.empty()) names.insert(m_name);
-    for (const auto& [name, control] : controls)
-        if (control.ptr() == this) names.insert(name);
-    for (const auto& [name, control] : controls) {
-        const std::string& parent = control->m_initialParent;
-        if (control.ptr() != this && !parent.empty() && names.count(parent)) control->applyGeometry();
-    }
 }
 
 } // namespace fw

@@ -10,6 +10,7 @@ class QWidget;
 
 namespace fw {
 
+class Delegate;
 class Window;
 
 // The base of every control: a rectangle in its window with a name, an index in a control set
@@ -62,22 +63,36 @@ public:
     void FontName(const std::string& name);
     void FontSize(float pixels);
 
+    // Attaches a delegate to one of the control's events (RuntimeAddEventHandler). A class overrides
+    // it for the events it raises and passes the others on; the base raises none and refuses them
+    // with UnsupportedOperationException.
+    virtual void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate);
+
     // Framework side.
     QWidget* widget() const;
+    // Makes the window the control's own, unless it already belongs to one that is still there.
     void attachToWindow(const Ref<fw::Window>& window);
+    // Index, readable from any thread: windows look their controls up by name from anywhere.
+    std::int64_t controlSetIndex() const;
+    // Puts the widget into its window or group box at its table position.
+    void applyGeometry();
+    // Return was pressed in the window: a default button that can be pressed pushes itself and
+    // says so.
+    virtual bool pressIfDefault() { return false; }
 
 protected:
     // Makes the control's Qt widget; called by Constructor(), which then calls updateLook().
     virtual QWidget* createWidget(QWidget* parent) = 0;
     // Shows the class's own values on the widget, if there is one.
     virtual void updateLook() {}
-    // Puts the widget into its window or group box at its table position.
-    void applyGeometry();
     virtual void applyFont();
+    // A container's widget, in which the controls that name it as their InitialParent lie; a
+    // control that holds no others has none.
+    virtual QWidget* childArea() const { return nullptr; }
+    // The control has just been placed; a container places its controls again after it.
+    virtual void geometryChanged() {}
 
 private:
-    friend class fw::Window;
-    void placeChildren();
     void tabOrderChanged();
 
     std::weak_ptr<fw::Window> m_window;

@@ -1,123 +1,40 @@
 #include "framework/window.h"
 
+#include "framework/control_list.h"
 #include "framework/delegate.h"
 #include "framework/detail/qt_convert.h"
+#include "framework/detail/tab_chain.h"
 #include "framework/detail/window_frame.h"
 #include "framework/dispatch.h"
+#include "framework/menu_handlers.h"
 #include "framework/menu_item.h"
-#include "framework/push_button.h"
 #include "framework/ui_thread.h"
+#include "framework/window_registry.h"
 
 #include <QApplication>
-#include <QLayout>
-#include <QMenuBar>
 #include <QPointer>
 
-#include <algorithm>
 #include <exception>
-#include <map>
-#include <mutex>
-#include <set>
 
 namespace fw {
 
-namespace {
-
-// The open windows, oldest first. The register holds them: a window nobody else references stays
-// open until it closes, and is let go then.
-struct WindowRegister {
-    std::mutex mutex;
-    std::vector<Ref<Window>> open;
-};
-
-WindowRegister& windowRegister() {
-    static WindowRegister instance;
-    return instance;
-}
-
-void enterRegister(const Ref<Window>& window) {
-    auto& reg = windowRegister();
-    std::lock_guard lock(reg.mutex);
-    reg.open.push_back(window);
-}
-
-void leaveRegister(const Window* window) {
-    Ref<Window> leaving; // released after the lock: it may be the last reference
-    auto& reg = windowRegister();
-    std::lock_guard lock(reg.mutex);
-    auto it = std::find_if(reg.open.begin(), reg.open.end(),
-                           [&](const Ref<Window>& w) { return w.ptr() == window; });
-    if (it == reg.open.end()) return;
-    leaving = std::move(*it);
-    reg.open.erase(it);
-}
-
-using ControlList = std::vector<std::pair<std::string, Ref<RectControl>>>;
-
-struct Placed {
-    QWidget* widget;
-    std::int64_t tabIndex;
-};
-using PlacedByContainer = std::map<QWidget*, std::vector<Placed>>;
-
-void appendInFocusOrder(QWidget* container, const PlacedByContainer& byContainer,
-                        std::vector<QWidget*>& order) {
-    auto it = byContainer.find(container);
-    if (it == byContainer.end()) return;
-    for (const Placed& placed : it->second) {
-        order.push_back(placed.widget);
-        appendInFocusOrder(placed.widget, byContainer, order);
-    }
-}
-
-// The controls' widgets in focus order: the controls of each container by TabIndex, ties in the
-// order they were registered, each group box followed by its own controls. The container is the
-// widget a control really lies in, so a box that could not take a control leaves it where it is.
-std::vector<QWidget*> focusOrder(QWidget* content, const ControlList& controls) {
-    PlacedByContainer byContainer;
-    std::set<QWidget*> seen; // a control registered under two names keeps its first place
-    for (const auto& [name, control] : controls) {
-        QWidget* widget = control->widget();
-        if (!widget || !seen.insert(widget).second) continue;
-        byContainer[widget->parentWidget()].push_back({widget, control->TabIndex()});
-    }
-    for (auto& [container, placed] : byContainer)
-        std::stable_sort(placed.begin(), placed.end(),
-                         [](const Placed& a, const Placed& b) { return a.tabIndex < b.tabIndex; });
-    std::vector<QWidget*> order;
-    appendInFocusOrder(content, byContainer, order);
-    return order;
-}
-
-} // namespace
-
 Ref<Window> _GetImplicitWindow(std::string_view className) {
-    auto& reg = windowRegister();
-    std::lock_guard lock(reg.mutex);
-    for (auto it = reg.open.rbegin(); it != reg.open.rend(); ++it)
-        if ((*it)->runtimeClass().name() == className) return *it;
-    return {};
+    return WindowRegistry::newestOfClass(className);
 }
 
 enum class WindowState { New, Open, Closed };
 
-struct Window::Impl {
+// The table's values for the frame are the settings it is built with and shown by.
+struct Window::Impl : detail::WindowSettings {
     WindowState state = WindowState::New;
     bool constructing = false;
     QPointer<detail::WindowFrame> frame;
-    QPointer<QWidget> content;
     Ref<fw::MenuBar> menuBar;
-    std::map<std::string, Ref<Delegate>, std::less<>> menuHandlers;
+    MenuHandlers menuHandlers;
 
-    mutable std::mutex controlsMutex;
-    std::vector<std::pair<std::string, Ref<RectControl>>> controls;
+    ControlList controls;
 
-    std::string title;
-    std::int64_t width = 600, height = 400;
-    std::int64_t minWidth = 64, minHeight = 64, maxWidth = 32000, maxHeight = 32000;
-    bool resizeable = true, closeButton = true, maximizeButton = true, minimizeButton = true;
-    bool visible = true, hasBackground = false;
-    Color background{0xFFFFFF};
+    bool visible = true;
     bool tabOrderDirty = false;
 };
 
@@ -156,11 +73,8 @@ Window::~Window() {
 
 void Window::ensureWidgets() const {
     if (m_impl->frame || m_impl->state == WindowState::Closed || !isUIThread()) return;
-    auto* frame = new detail::WindowFrame;
-    auto* content = new QWidget;
-    frame->setCentralWidget(content);
+    auto* frame = new detail::WindowFrame(*m_impl);
     m_impl->frame = frame;
-    m_impl->content = content;
 
     std::weak_ptr<Object> weak = const_cast<Window*>(this)->weak_from_this();
     frame->onClosed = [weak] {
@@ -175,68 +89,26 @@ void Window::ensureWidgets() const {
         });
         return pressed;
     };
-
-    frame->setWindowTitle(detail::qtText(m_impl->title));
-    applyFlags();
-    applySize();
-    applyBackground();
     installMenuBar();
 }
 
 void Window::applyFlags() const {
-    auto* frame = m_impl->frame.data();
-    if (!frame) return;
-    Qt::WindowFlags flags =
-        Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    if (m_impl->closeButton) flags |= Qt::WindowCloseButtonHint;
-    if (m_impl->minimizeButton) flags |= Qt::WindowMinimizeButtonHint;
-    if (m_impl->maximizeButton && m_impl->resizeable) flags |= Qt::WindowMaximizeButtonHint;
-    if (frame->windowFlags() == flags) return;
-    const bool wasVisible = frame->isVisible();
-    frame->setWindowFlags(flags);
-    if (wasVisible) frame->show(); // changing the flags hides a top-level widget
+    if (auto* frame = m_impl->frame.data()) frame->applyFlags(*m_impl);
 }
 
 void Window::applySize() const {
-    auto* frame = m_impl->frame.data();
-    auto* content = m_impl->content.data();
-    if (!frame || !content) return;
-    const int width = detail::pixels(m_impl->width, 1, QWIDGETSIZE_MAX);
-    const int height = detail::pixels(m_impl->height, 1, QWIDGETSIZE_MAX);
-    if (!m_impl->resizeable) {
-        // The frame follows its content: exactly Width x Height, plus the menu bar where it lies inside.
-        content->setFixedSize(width, height);
-        frame->layout()->setSizeConstraint(QLayout::SetFixedSize);
-        frame->layout()->activate();
-        return;
-    }
-    content->setMinimumSize(detail::pixels(m_impl->minWidth, 0, QWIDGETSIZE_MAX),
-                            detail::pixels(m_impl->minHeight, 0, QWIDGETSIZE_MAX));
-    content->setMaximumSize(detail::pixels(m_impl->maxWidth, 1, QWIDGETSIZE_MAX),
-                            detail::pixels(m_impl->maxHeight, 1, QWIDGETSIZE_MAX));
-    frame->layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
-    frame->setMinimumSize(0, 0);
-    frame->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    const int menuHeight = frame->menuWidget() ? frame->menuWidget()->sizeHint().height() : 0;
-    frame->resize(width, height + menuHeight);
+    if (auto* frame = m_impl->frame.data()) frame->applySize(*m_impl);
 }
 
 void Window::applyBackground() const {
-    auto* content = m_impl->content.data();
-    if (!content) return;
-    if (m_impl->hasBackground) {
-        QPalette palette = content->palette();
-        palette.setColor(QPalette::Window, detail::qtColor(m_impl->background));
-        content->setPalette(palette);
-    }
-    content->setAutoFillBackground(m_impl->hasBackground);
+    if (auto* frame = m_impl->frame.data()) frame->applyBackground(*m_impl);
 }
 
 void Window::installMenuBar() const {
     auto* frame = m_impl->frame.data();
     if (!frame) return;
-    frame->setMenuBar(m_impl->menuBar ? detail::realizeMenuBar(m_impl->menuBar, frame) : nullptr);
-    applySize();
+    frame->installMenuBar(m_impl->menuBar ? detail::realizeMenuBar(m_impl->menuBar, frame) : nullptr,
+                          *m_impl);
 }
 
 void Window::Constructor() {
@@ -249,7 +121,7 @@ void Window::Constructor() {
     ensureWidgets();
     m_impl->state = WindowState::Open;
     m_impl->constructing = true;
-    enterRegister(self<Window>());
+    WindowRegistry::enter(self<Window>());
     try {
         Layout();
         CreateControls();
@@ -286,7 +158,7 @@ void Window::Show() {
 void Window::Close() {
     _UITrap();
     if (m_impl->state == WindowState::Closed) return;
-    auto keep = weak_from_this().lock(); // leaving the register may drop the last other reference
+    auto keep = weak_from_this().lock(); // leaving the registry may drop the last other reference
     if (m_impl->frame) m_impl->frame->close();
     markClosed();
 }
@@ -299,7 +171,7 @@ void Window::markClosed() {
         m_impl->frame->hide();
         m_impl->frame->deleteLater();
     }
-    leaveRegister(this);
+    WindowRegistry::leave(this);
 }
 
 bool Window::isOpen() const {
@@ -319,43 +191,31 @@ void Window::MenuBar(const Ref<fw::MenuBar>& bar) {
 
 void Window::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
     _UITrap();
-    if (!handler) throw NilObjectException("menu handler for \"" + std::string(itemName) + "\" is nil");
-    m_impl->menuHandlers.insert_or_assign(std::string(itemName), handler);
+    m_impl->menuHandlers.add(itemName, handler);
 }
 
 bool Window::hasMenuHandler(std::string_view itemName) const {
     _UITrap();
-    return m_impl->menuHandlers.find(itemName) != m_impl->menuHandlers.end();
+    return m_impl->menuHandlers.has(itemName);
 }
 
 bool Window::handleMenuItem(std::string_view itemName) {
     _UITrap();
-    auto it = m_impl->menuHandlers.find(itemName);
-    if (it == m_impl->menuHandlers.end()) return false;
-    Ref<Delegate> handler = it->second; // copied: the handler may replace itself
-    return handler->Invoke<bool>();
+    return m_impl->menuHandlers.run(itemName);
 }
 
 Ref<Window> Window::activeWindow() {
     _UITrap();
     QWidget* active = QApplication::activeWindow();
     if (!active) return {};
-    auto& reg = windowRegister();
-    std::lock_guard lock(reg.mutex);
-    for (const auto& window : reg.open)
+    for (const auto& window : WindowRegistry::openWindows())
         if (window->m_impl->frame == active) return window;
     return {};
 }
 
 bool Window::pressDefaultButton() {
-    for (const auto& [name, control] : registeredControls()) {
-        auto button = control.tryAs<PushButton>();
-        if (!button || !button->Default()) continue;
-        QWidget* widget = button->widget();
-        if (!widget || !widget->isEnabled() || !widget->isVisible()) continue;
-        button->Push();
-        return true;
-    }
+    for (const auto& [name, control] : registeredControls())
+        if (control->pressIfDefault()) return true;
     return false;
 }
 
@@ -366,62 +226,44 @@ void Window::tabOrderChanged() {
 
 void Window::applyTabOrder() const {
     m_impl->tabOrderDirty = false;
-    QWidget* content = m_impl->content;
+    QWidget* content = m_impl->frame ? m_impl->frame->content() : nullptr;
     if (!content) return;
-    QWidget* previous = nullptr;
-    for (QWidget* widget : focusOrder(content, registeredControls())) {
-        // Qt keeps a widget that takes no focus out of the chain and drops any link to it.
-        if (widget->focusPolicy() == Qt::NoFocus) continue;
-        if (previous) QWidget::setTabOrder(previous, widget);
-        previous = widget;
-    }
+    std::vector<detail::TabStop> stops;
+    for (const auto& [name, control] : registeredControls())
+        stops.push_back({control->widget(), control->TabIndex()});
+    detail::chainForTab(*content, stops);
 }
 
 void Window::_AddControl(std::string_view name, const Ref<RectControl>& control) {
     _UITrap();
     if (!control) throw NilObjectException("no control to register under \"" + std::string(name) + "\"");
-    if (control->m_window.expired()) control->attachToWindow(self<Window>());
-    {
-        std::lock_guard lock(m_impl->controlsMutex);
-        m_impl->controls.emplace_back(std::string(name), control);
-    }
+    control->attachToWindow(self<Window>());
+    m_impl->controls.add(name, control);
     // A group box registered late collects the controls that already name it as their parent.
     control->applyGeometry();
     tabOrderChanged();
 }
 
 Ref<RectControl> Window::_ControlByName(std::string_view name) const {
-    std::lock_guard lock(m_impl->controlsMutex);
-    for (const auto& [n, control] : m_impl->controls)
-        if (n == name) return control;
-    return {};
+    return m_impl->controls.byName(name);
 }
 
 Ref<RectControl> Window::_ControlByNameIndex(std::string_view name, std::int64_t index) const {
-    std::lock_guard lock(m_impl->controlsMutex);
-    for (const auto& [n, control] : m_impl->controls)
-        if (n == name && control->m_index == index) return control;
-    return {};
+    return m_impl->controls.byNameIndex(name, index);
 }
 
 std::int64_t Window::ControlCount() const {
     _UITrap();
-    std::lock_guard lock(m_impl->controlsMutex);
-    return std::int64_t(m_impl->controls.size());
+    return m_impl->controls.count();
 }
 
 Ref<RectControl> Window::Control(std::int64_t index) const {
     _UITrap();
-    std::lock_guard lock(m_impl->controlsMutex);
-    if (index < 0 || index >= std::int64_t(m_impl->controls.size()))
-        throw OutOfBoundsException("control " + std::to_string(index) + " is outside the window's " +
-                                   std::to_string(m_impl->controls.size()) + " controls");
-    return m_impl->controls[std::size_t(index)].second;
+    return m_impl->controls.at(index);
 }
 
 std::vector<std::pair<std::string, Ref<RectControl>>> Window::registeredControls() const {
-    std::lock_guard lock(m_impl->controlsMutex);
-    return m_impl->controls;
+    return m_impl->controls.entries();
 }
 
 std::string Window::Title() const {
@@ -543,7 +385,7 @@ QWidget* Window::widget() const {
 
 QWidget* Window::contentWidget() const {
     ensureWidgets();
-    return m_impl->content;
+    return m_impl->frame ? m_impl->frame->content() : nullptr;
 }
 
 } // namespace fw

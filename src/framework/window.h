@@ -88,6 +88,9 @@ public:
     std::vector<std::pair<std::string, Ref<RectControl>>> registeredControls() const;
     // The open window whose top-level widget is the application's active window, or nil.
     static Ref<Window> activeWindow();
+    // A control's TabIndex or parent changed. While the window is being built the focus order is
+    // set once its controls are complete; after that it follows every change at once.
+    void tabOrderChanged();
 
 protected:
     // The construction events; a class that implements one overrides it (and declares it with
@@ -97,7 +100,6 @@ protected:
     virtual void Event_Open() {}
 
 private:
-    friend class RectControl;
     struct Impl;
     void ensureWidgets() const;
     void applyFlags() const;
@@ -106,9 +108,6 @@ private:
     void installMenuBar() const;
     void markClosed();
     bool pressDefaultButton();
-    // A control's TabIndex or parent changed. While the window is being built the focus order is
-    // set once its controls are complete; after that it follows every change at once.
-    void tabOrderChanged();
     void applyTabOrder() const;
     std::unique_ptr<Impl> m_impl;
 };

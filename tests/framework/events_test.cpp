@@ -176,22 +176,28 @@ struct BindingCase {
     const char* name;
     const char* control;
     std::int64_t event;
+    const char* message;
 };
 class UnsupportedBindingTest : public EventsTest, public ::testing::WithParamInterface<BindingCase> {};
 
-TEST_P(UnsupportedBindingTest, IsRefused) {
+TEST_P(UnsupportedBindingTest, IsRefusedNamingTheControlsClassAndTheEvent) {
     auto anyHandler = RuntimeCreateDelegate(&EventWindow::PushButton1_Action, window, "( PushButton )", 1);
-    EXPECT_THROW(
-        RuntimeAddEventHandler(window->_ControlByName(GetParam().control), GetParam().event, anyHandler),
-        UnsupportedOperationException);
+    try {
+        RuntimeAddEventHandler(window->_ControlByName(GetParam().control), GetParam().event, anyHandler);
+        ADD_FAILURE() << "bound";
+    } catch (const UnsupportedOperationException& e) {
+        EXPECT_EQ(e.message(), GetParam().message);
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(Events, UnsupportedBindingTest,
-                         ::testing::Values(BindingCase{"ButtonCellLostFocus", "PushButton1", 20},
-                                           BindingCase{"ListAction", "LBquell", 15},
-                                           BindingCase{"FieldAction", "TEmat", 15},
-                                           BindingCase{"ButtonUnknown", "PushButton1", 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Events, UnsupportedBindingTest,
+    ::testing::Values(BindingCase{"ButtonCellLostFocus", "PushButton1", 20,
+                                  "a PushButton raises no event 20"},
+                      BindingCase{"ListAction", "LBquell", 15, "a Listbox raises no event 15"},
+                      BindingCase{"FieldAction", "TEmat", 15, "a EditField raises no event 15"},
+                      BindingCase{"ButtonUnknown", "PushButton1", 0, "a PushButton raises no event 0"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EventsTest, BindingNothingOrAHandlerOfTheWrongShapeIsRefused) {
     auto buttonHandler = RuntimeCreateDelegate(&EventWindow::PushButton1_Action, window, "( PushButton )", 1);
@@ -200,6 +206,12 @@ TEST_F(EventsTest, BindingNothingOrAHandlerOfTheWrongShapeIsRefused) {
     EXPECT_THROW(
         RuntimeAddEventHandler(window->_ControlByName("LBquell"), kEventListboxCellLostFocus, buttonHandler),
         IllegalCastException);
+    auto listHandler = Delegate::make(std::function<void(Ref<Listbox>, std::int64_t, std::int64_t)>(
+                                          [](Ref<Listbox>, std::int64_t, std::int64_t) {}),
+                                      "( Listbox, Integer, Integer )", 1);
+    EXPECT_THROW(RuntimeAddEventHandler(button(), kEventPushButtonAction, listHandler), IllegalCastException);
+    QTest::mouseClick(widget("PushButton1"), Qt::LeftButton);
+    EXPECT_EQ(window->actions, 1) << "a refused handler replaced the bound one";
 }
 
 // Every window, control and list operation refuses a thread other than the user interface's.
