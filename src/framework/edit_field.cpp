@@ -8,29 +8,27 @@
 namespace fw {
 
 FW_DEFINE_CLASS(EditField, "EditField", [](auto& p) {
-    p.string("Text", &EditField::Text)
-        .integer("Alignment", &EditField::Alignment)
-        .string("TextFont", &EditField::TextFont)
-        .single("TextSize", &EditField::TextSize)
-        .boolean("Bold", &EditField::Bold)
-        .boolean("Italic", &EditField::Italic)
-        .boolean("Underline", &EditField::Underline)
-        .color("TextColor", &EditField::TextColor)
-        .color("BackColor", &EditField::BackColor)
-        .boolean("ReadOnly", &EditField::ReadOnly)
-        .boolean("Password", &EditField::Password)
-        .integer("LimitText", &EditField::LimitText)
-        .boolean("Border", &EditField::Border)
-        .stored("AcceptTabs", PropertyType::Boolean)
-        .stored("DataField", PropertyType::String)
-        .stored("DataSource", PropertyType::String)
-        .stored("Format", PropertyType::String)
-        .stored("Mask", PropertyType::String)
-        .stored("Multiline", PropertyType::Boolean)
-        .stored("ScrollbarHorizontal", PropertyType::Boolean)
-        .stored("ScrollbarVertical", PropertyType::Boolean)
-        .stored("Styled", PropertyType::Boolean)
-        .stored("UseFocusRing", PropertyType::Boolean);
+    p.property("Text", &EditField::Text, &EditField::Text)
+        .property("Alignment", &EditField::Alignment, &EditField::Alignment)
+        .property("TextFont", &EditField::TextFont, &EditField::TextFont)
+        .property("TextSize", &EditField::TextSize, &EditField::TextSize)
+        .group(RectControl::fontStyleProperties())
+        .property("TextColor", &EditField::TextColor, &EditField::TextColor)
+        .property("BackColor", &EditField::BackColor, &EditField::BackColor)
+        .property("ReadOnly", &EditField::ReadOnly, &EditField::ReadOnly)
+        .property("Password", &EditField::Password, &EditField::Password)
+        .property("LimitText", &EditField::LimitText, &EditField::LimitText)
+        .property("Border", &EditField::Border, &EditField::Border)
+        .stored("AcceptTabs")
+        .stored("DataField")
+        .stored("DataSource")
+        .stored("Format")
+        .stored("Mask")
+        .stored("Multiline")
+        .stored("ScrollbarHorizontal")
+        .stored("ScrollbarVertical")
+        .stored("Styled")
+        .stored("UseFocusRing");
 })
 
 EditField::EditField() = default;
@@ -57,10 +55,20 @@ void EditField::Text(const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setText(detail::qtText(text));
 }
 
+std::int64_t EditField::Alignment() const {
+    _UITrap();
+    return m_alignment;
+}
+
 void EditField::Alignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
     updateLook();
+}
+
+Color EditField::TextColor() const {
+    _UITrap();
+    return m_textColor.value_or(Color{});
 }
 
 void EditField::TextColor(Color color) {
@@ -69,10 +77,20 @@ void EditField::TextColor(Color color) {
     updateLook();
 }
 
+Color EditField::BackColor() const {
+    _UITrap();
+    return m_backColor.value_or(Color{0xFFFFFF});
+}
+
 void EditField::BackColor(Color color) {
     _UITrap();
     m_backColor = color;
     updateLook();
+}
+
+bool EditField::ReadOnly() const {
+    _UITrap();
+    return m_readOnly;
 }
 
 void EditField::ReadOnly(bool on) {
@@ -81,16 +99,31 @@ void EditField::ReadOnly(bool on) {
     updateLook();
 }
 
+bool EditField::Password() const {
+    _UITrap();
+    return m_password;
+}
+
 void EditField::Password(bool on) {
     _UITrap();
     m_password = on;
     updateLook();
 }
 
+std::int64_t EditField::LimitText() const {
+    _UITrap();
+    return m_limit;
+}
+
 void EditField::LimitText(std::int64_t count) {
     _UITrap();
     m_limit = count;
     updateLook();
+}
+
+bool EditField::Border() const {
+    _UITrap();
+    return m_border;
 }
 
 void EditField::Border(bool on) {
