@@ -3,6 +3,7 @@
 #include "framework/exceptions.h"
 #include "framework/property_vocabulary.h"
 
+#include <exception>
 #include <mutex>
 
 namespace fw {
@@ -19,6 +20,13 @@ ClassRegister& classRegister() {
     return instance;
 }
 
+// Filled at static initialisation, in no defined order across files; a function-local static, so
+// that it exists before the first definition adds to it.
+std::vector<ClassInfo& (*)()>& definedClasses() {
+    static std::vector<ClassInfo& (*)()> list;
+    return list;
+}
+
 std::string withArticle(PropertyType type) {
     auto name = propertyTypeName(type);
     bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
@@ -26,6 +34,12 @@ std::string withArticle(PropertyType type) {
 }
 
 } // namespace
+
+namespace detail {
+ClassRegistration::ClassRegistration(ClassInfo& (*classInfo)()) noexcept {
+    definedClasses().push_back(classInfo);
+}
+} // namespace detail
 
 ClassInfo::ClassInfo(std::string name, const ClassInfo* super)
     : m_name(std::move(name))
@@ -90,6 +104,19 @@ const ClassInfo* ClassInfo::byName(std::string_view name) {
     std::lock_guard lock(reg.mutex);
     auto it = reg.byName.find(name);
     return it == reg.byName.end() ? nullptr : it->second;
+}
+
+void ClassInfo::makeDefinedClassesKnown() {
+    // A class refused does not keep the others unknown; the first refusal is raised after them all.
+    std::exception_ptr firstFailure;
+    for (auto classInfo : definedClasses()) {
+        try {
+            classInfo();
+        } catch (...) {
+            if (!firstFailure) firstFailure = std::current_exception();
+        }
+    }
+    if (firstFailure) std::rethrow_exception(firstFailure);
 }
 
 } // namespace fw

@@ -70,6 +70,9 @@ public:
 
     // Every class that has been made known, by its run-time name.
     static const ClassInfo* byName(std::string_view name);
+    // Makes known every class defined with FW_DEFINE_CLASS in the program, then raises the failure of
+    // the first definition that failed its check, if one did.
+    static void makeDefinedClassesKnown();
 
 private:
     void define(const ClassDefinition& definition);
@@ -80,5 +83,13 @@ private:
     std::map<std::string, Property, std::less<>> m_properties;
     std::set<std::string, std::less<>> m_events;
 };
+
+namespace detail {
+// Puts a class defined with FW_DEFINE_CLASS on the list that makeDefinedClassesKnown walks. It runs
+// at static initialisation and so only records where the class's info is made.
+struct ClassRegistration {
+    explicit ClassRegistration(ClassInfo& (*classInfo)()) noexcept;
+};
+} // namespace detail
 
 } // namespace fw

@@ -48,13 +48,19 @@ public:                                                                         
                                                                                                              \
 private:
 
-// Defines the run-time class of Self in a source file. `registerProperties` is a callable taking a
-// PropertyRegistrar<Self>&; use FW_NO_PROPERTIES for none.
+#define FW_CONCAT_INNER(a, b) a##b
+#define FW_CONCAT(a, b) FW_CONCAT_INNER(a, b)
+
+// Defines the run-time class of Self in a source file, beside the class's definition, and puts it
+// on the list of classes that the framework's initialisers make known. `registerProperties` is a
+// callable taking a PropertyRegistrar<Self>&; use FW_NO_PROPERTIES for none.
 #define FW_DEFINE_CLASS(Self, RuntimeName, registerProperties)                                               \
     ::fw::ClassInfo& Self::classInfo() {                                                                     \
         static ::fw::ClassInfo& info = ::fw::detail::makeClassInfo<Self>(RuntimeName, registerProperties);   \
         return info;                                                                                         \
-    }
+    }                                                                                                        \
+    static const ::fw::detail::ClassRegistration FW_CONCAT(fwClassRegistration,                              \
+                                                           __COUNTER__){&Self::classInfo};
 
 #define FW_NO_PROPERTIES [](auto&) {}
 
