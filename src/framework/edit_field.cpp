@@ -5,7 +5,18 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <limits>
+
 namespace fw {
+
+namespace {
+// Qt's line edit keeps 32767 characters unless told otherwise, and cuts what is pasted beyond.
+int maxLength(std::int64_t limitText) {
+    constexpr std::int64_t unlimited = std::numeric_limits<int>::max();
+    return int(limitText > 0 ? std::min(limitText, unlimited) : unlimited);
+}
+} // namespace
 
 FW_DEFINE_CLASS(EditField, "EditField", [](auto& p) {
     p.property("Text", &EditField::Text, &EditField::Text)
@@ -35,7 +46,9 @@ EditField::EditField() = default;
 EditField::~EditField() = default;
 
 QWidget* EditField::createWidget(QWidget* parent) {
-    auto* edit = new QLineEdit(detail::qtText(m_text), parent);
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(maxLength(m_limit)); // before the text, which it would cut
+    edit->setText(detail::qtText(m_text));
     std::weak_ptr<Object> weak = weak_from_this();
     // The user's typing is the field's text, also once the window has gone.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [weak](const QString& text) {
@@ -138,7 +151,7 @@ void EditField::updateLook() {
     edit->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignVCenter);
     edit->setReadOnly(m_readOnly);
     edit->setEchoMode(m_password ? QLineEdit::Password : QLineEdit::Normal);
-    edit->setMaxLength(m_limit > 0 ? detail::pixels(m_limit, 1, 32767) : 32767);
+    edit->setMaxLength(maxLength(m_limit));
     edit->setFrame(m_border);
     // Active and inactive only: a disabled field keeps the platform's greyed look.
     QPalette palette = edit->palette();
