@@ -13,23 +13,28 @@ class Plain : public fw::Object {
     FW_OBJECT(Plain, fw::Object)
 };
 FW_DEFINE_CLASS(Plain, "LayoutFuzz.Plain", [](auto& p) {
-    for (auto [name, type] : fw::layoutPropertyNames())
-        p.stored(name, type);
+    for (const auto& entry : fw::layoutPropertyNames())
+        p.stored(entry.first);
 })
 
 // Adds typed setters, one overriding a vocabulary name, one outside the vocabulary.
 class Typed : public Plain {
     FW_OBJECT(Typed, Plain)
 public:
+    std::int64_t getLeft() const { return left; }
     void setLeft(std::int64_t v) { left = v; }
+    std::string getText() const { return text; }
     void setText(const std::string& v) { text = v; }
+    float getZoom() const { return zoom; }
     void setZoom(float v) { zoom = v; }
     std::int64_t left = 0;
     std::string text;
     float zoom = 0;
 };
 FW_DEFINE_CLASS(Typed, "LayoutFuzz.Typed", [](auto& p) {
-    p.integer("Left", &Typed::setLeft).string("Text", &Typed::setText).single("Zoom", &Typed::setZoom);
+    p.property("Left", &Typed::getLeft, &Typed::setLeft)
+        .property("Text", &Typed::getText, &Typed::setText)
+        .property("Zoom", &Typed::getZoom, &Typed::setZoom);
 })
 
 std::size_t storedSize(const std::pair<std::string, fw::PropertyValue>& item) {

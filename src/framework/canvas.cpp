@@ -6,10 +6,7 @@
 namespace fw {
 
 FW_DEFINE_CLASS(Canvas, "Canvas", [](auto& p) {
-    p.stored("DoubleBuffer", PropertyType::Boolean)
-        .stored("AllowFocusRing", PropertyType::Boolean)
-        .stored("AllowFocus", PropertyType::Boolean)
-        .stored("AllowTabs", PropertyType::Boolean);
+    p.stored("DoubleBuffer").stored("AllowFocusRing").stored("AllowFocus").stored("AllowTabs");
 })
 
 Canvas::Canvas() = default;

@@ -5,39 +5,50 @@
 
 #include <QLineEdit>
 
+#include <algorithm>
+#include <limits>
+
 namespace fw {
 
+namespace {
+// Qt's line edit keeps 32767 characters unless told otherwise, and cuts what is pasted beyond.
+int maxLength(std::int64_t limitText) {
+    constexpr std::int64_t unlimited = std::numeric_limits<int>::max();
+    return int(limitText > 0 ? std::min(limitText, unlimited) : unlimited);
+}
+} // namespace
+
 FW_DEFINE_CLASS(EditField, "EditField", [](auto& p) {
-    p.string("Text", &EditField::Text)
-        .integer("Alignment", &EditField::Alignment)
-        .string("TextFont", &EditField::TextFont)
-        .single("TextSize", &EditField::TextSize)
-        .boolean("Bold", &EditField::Bold)
-        .boolean("Italic", &EditField::Italic)
-        .boolean("Underline", &EditField::Underline)
-        .color("TextColor", &EditField::TextColor)
-        .color("BackColor", &EditField::BackColor)
-        .boolean("ReadOnly", &EditField::ReadOnly)
-        .boolean("Password", &EditField::Password)
-        .integer("LimitText", &EditField::LimitText)
-        .boolean("Border", &EditField::Border)
-        .stored("AcceptTabs", PropertyType::Boolean)
-        .stored("DataField", PropertyType::String)
-        .stored("DataSource", PropertyType::String)
-        .stored("Format", PropertyType::String)
-        .stored("Mask", PropertyType::String)
-        .stored("Multiline", PropertyType::Boolean)
-        .stored("ScrollbarHorizontal", PropertyType::Boolean)
-        .stored("ScrollbarVertical", PropertyType::Boolean)
-        .stored("Styled", PropertyType::Boolean)
-        .stored("UseFocusRing", PropertyType::Boolean);
+    p.property("Text", &EditField::Text, &EditField::Text)
+        .property("Alignment", &EditField::Alignment, &EditField::Alignment)
+        .property("TextFont", &EditField::TextFont, &EditField::TextFont)
+        .property("TextSize", &EditField::TextSize, &EditField::TextSize)
+        .group(RectControl::fontStyleProperties())
+        .property("TextColor", &EditField::TextColor, &EditField::TextColor)
+        .property("BackColor", &EditField::BackColor, &EditField::BackColor)
+        .property("ReadOnly", &EditField::ReadOnly, &EditField::ReadOnly)
+        .property("Password", &EditField::Password, &EditField::Password)
+        .property("LimitText", &EditField::LimitText, &EditField::LimitText)
+        .property("Border", &EditField::Border, &EditField::Border)
+        .stored("AcceptTabs")
+        .stored("DataField")
+        .stored("DataSource")
+        .stored("Format")
+        .stored("Mask")
+        .stored("Multiline")
+        .stored("ScrollbarHorizontal")
+        .stored("ScrollbarVertical")
+        .stored("Styled")
+        .stored("UseFocusRing");
 })
 
 EditField::EditField() = default;
 EditField::~EditField() = default;
 
 QWidget* EditField::createWidget(QWidget* parent) {
-    auto* edit = new QLineEdit(detail::qtText(m_text), parent);
+    auto* edit = new QLineEdit(parent);
+    edit->setMaxLength(maxLength(m_limit)); // before the text, which it would cut
+    edit->setText(detail::qtText(m_text));
     std::weak_ptr<Object> weak = weak_from_this();
     // The user's typing is the field's text, also once the window has gone.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [weak](const QString& text) {
@@ -57,10 +68,20 @@ void EditField::Text(const std::string& text) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setText(detail::qtText(text));
 }
 
+std::int64_t EditField::Alignment() const {
+    _UITrap();
+    return m_alignment;
+}
+
 void EditField::Alignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
     updateLook();
+}
+
+Color EditField::TextColor() const {
+    _UITrap();
+    return m_textColor.value_or(Color{});
 }
 
 void EditField::TextColor(Color color) {
@@ -69,10 +90,20 @@ void EditField::TextColor(Color color) {
     updateLook();
 }
 
+Color EditField::BackColor() const {
+    _UITrap();
+    return m_backColor.value_or(Color{0xFFFFFF});
+}
+
 void EditField::BackColor(Color color) {
     _UITrap();
     m_backColor = color;
     updateLook();
+}
+
+bool EditField::ReadOnly() const {
+    _UITrap();
+    return m_readOnly;
 }
 
 void EditField::ReadOnly(bool on) {
@@ -81,16 +112,31 @@ void EditField::ReadOnly(bool on) {
     updateLook();
 }
 
+bool EditField::Password() const {
+    _UITrap();
+    return m_password;
+}
+
 void EditField::Password(bool on) {
     _UITrap();
     m_password = on;
     updateLook();
 }
 
+std::int64_t EditField::LimitText() const {
+    _UITrap();
+    return m_limit;
+}
+
 void EditField::LimitText(std::int64_t count) {
     _UITrap();
     m_limit = count;
     updateLook();
+}
+
+bool EditField::Border() const {
+    _UITrap();
+    return m_border;
 }
 
 void EditField::Border(bool on) {
@@ -105,7 +151,7 @@ void EditField::updateLook() {
     edit->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignVCenter);
     edit->setReadOnly(m_readOnly);
     edit->setEchoMode(m_password ? QLineEdit::Password : QLineEdit::Normal);
-    edit->setMaxLength(m_limit > 0 ? detail::pixels(m_limit, 1, 32767) : 32767);
+    edit->setMaxLength(maxLength(m_limit));
     edit->setFrame(m_border);
     // Active and inactive only: a disabled field keeps the platform's greyed look.
     QPalette palette = edit->palette();

@@ -17,14 +17,24 @@ public:
 
     std::string Text() const;
     void Text(const std::string& text);
+    std::string TextFont() const { return FontName(); }
     void TextFont(const std::string& name) { FontName(name); }
+    float TextSize() const { return FontSize(); }
     void TextSize(float size) { FontSize(size); } // pixels; 0: the default size
-    void Alignment(std::int64_t alignment);       // 0 default, 1 left, 2 centre, 3 right
+    std::int64_t Alignment() const;
+    void Alignment(std::int64_t alignment); // 0 default, 1 left, 2 centre, 3 right
+    // Never set: the platform's colours, read as black text on white.
+    Color TextColor() const;
     void TextColor(Color color);
+    Color BackColor() const;
     void BackColor(Color color);
+    bool ReadOnly() const;
     void ReadOnly(bool on);
+    bool Password() const;
     void Password(bool on);
-    void LimitText(std::int64_t count); // 0: no limit
+    std::int64_t LimitText() const;
+    void LimitText(std::int64_t count); // 0 (or less): no limit
+    bool Border() const;
     void Border(bool on);
 
 protected:

@@ -11,13 +11,7 @@
 namespace fw {
 
 FW_DEFINE_CLASS(GroupBox, "GroupBox", [](auto& p) {
-    p.string("Caption", &GroupBox::Caption)
-        .boolean("Bold", &GroupBox::Bold)
-        .boolean("Italic", &GroupBox::Italic)
-        .boolean("Underline", &GroupBox::Underline)
-        .string("FontName", &GroupBox::FontName)
-        .single("FontSize", &GroupBox::FontSize)
-        .stored("FontUnit", PropertyType::FontUnit);
+    p.property("Caption", &GroupBox::Caption, &GroupBox::Caption).group(RectControl::fontProperties());
 })
 
 GroupBox::GroupBox() = default;

@@ -18,19 +18,14 @@ QString withLineBreaks(const std::string& text) {
 } // namespace
 
 FW_DEFINE_CLASS(Label, "Label", [](auto& p) {
-    p.string("Text", &Label::Text)
-        .enumeration("TextAlignment", &Label::TextAlignment)
-        .color("TextColor", &Label::TextColor)
-        .boolean("Multiline", &Label::Multiline)
-        .boolean("Bold", &Label::Bold)
-        .boolean("Italic", &Label::Italic)
-        .boolean("Underline", &Label::Underline)
-        .string("FontName", &Label::FontName)
-        .single("FontSize", &Label::FontSize)
-        .stored("FontUnit", PropertyType::FontUnit)
-        .stored("DataField", PropertyType::String)
-        .stored("DataSource", PropertyType::String)
-        .stored("Selectable", PropertyType::Boolean);
+    p.property("Text", &Label::Text, &Label::Text)
+        .property("TextAlignment", &Label::TextAlignment, &Label::TextAlignment)
+        .property("TextColor", &Label::TextColor, &Label::TextColor)
+        .property("Multiline", &Label::Multiline, &Label::Multiline)
+        .group(RectControl::fontProperties())
+        .stored("DataField")
+        .stored("DataSource")
+        .stored("Selectable");
 })
 
 Label::Label() = default;
@@ -53,16 +48,31 @@ void Label::Text(const std::string& text) {
     updateLook();
 }
 
+std::int64_t Label::TextAlignment() const {
+    _UITrap();
+    return m_alignment;
+}
+
 void Label::TextAlignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
     updateLook();
 }
 
+Color Label::TextColor() const {
+    _UITrap();
+    return m_color.value_or(Color{});
+}
+
 void Label::TextColor(Color color) {
     _UITrap();
     m_color = color;
     updateLook();
+}
+
+bool Label::Multiline() const {
+    _UITrap();
+    return m_multiline;
 }
 
 void Label::Multiline(bool on) {

@@ -17,8 +17,11 @@ public:
 
     std::string Text() const;
     void Text(const std::string& text);
+    std::int64_t TextAlignment() const;
     void TextAlignment(std::int64_t alignment); // 0 default, 1 left, 2 centre, 3 right
+    Color TextColor() const;                    // never set: the platform's, read as black
     void TextColor(Color color);
+    bool Multiline() const;
     void Multiline(bool on); // long lines wrap
 
 protected:

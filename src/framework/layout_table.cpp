@@ -3,8 +3,6 @@
 #include "framework/exceptions.h"
 #include "framework/ui_thread.h"
 
-#include <algorithm>
-#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -12,110 +10,6 @@
 namespace fw {
 
 namespace {
-
-constexpr std::array<std::pair<std::string_view, PropertyType>, 95> vocabulary{{
-    {"AcceptTabs", PropertyType::Boolean},
-    {"AllowAutoDeactivate", PropertyType::Boolean},
-    {"AllowAutoHideScrollbars", PropertyType::Boolean},
-    {"AllowExpandableRows", PropertyType::Boolean},
-    {"AllowFocus", PropertyType::Boolean},
-    {"AllowFocusRing", PropertyType::Boolean},
-    {"AllowResizableColumns", PropertyType::Boolean},
-    {"AllowRowDragging", PropertyType::Boolean},
-    {"AllowRowReordering", PropertyType::Boolean},
-    {"AllowTabs", PropertyType::Boolean},
-    {"Bold", PropertyType::Boolean},
-    {"Border", PropertyType::Boolean},
-    {"Cancel", PropertyType::Boolean},
-    {"Composite", PropertyType::Boolean},
-    {"Default", PropertyType::Boolean},
-    {"DoubleBuffer", PropertyType::Boolean},
-    {"DropIndicatorVisible", PropertyType::Boolean},
-    {"Enabled", PropertyType::Boolean},
-    {"FullScreen", PropertyType::Boolean},
-    {"HasBackgroundColor", PropertyType::Boolean},
-    {"HasBorder", PropertyType::Boolean},
-    {"HasCloseButton", PropertyType::Boolean},
-    {"HasFullScreenButton", PropertyType::Boolean},
-    {"HasHeader", PropertyType::Boolean},
-    {"HasHorizontalScrollbar", PropertyType::Boolean},
-    {"HasMaximizeButton", PropertyType::Boolean},
-    {"HasMinimizeButton", PropertyType::Boolean},
-    {"HasVerticalScrollbar", PropertyType::Boolean},
-    {"Italic", PropertyType::Boolean},
-    {"LiveResize", PropertyType::Boolean},
-    {"LockBottom", PropertyType::Boolean},
-    {"LockLeft", PropertyType::Boolean},
-    {"LockRight", PropertyType::Boolean},
-    {"LockTop", PropertyType::Boolean},
-    {"MenuBarVisible", PropertyType::Boolean},
-    {"Multiline", PropertyType::Boolean},
-    {"Password", PropertyType::Boolean},
-    {"ReadOnly", PropertyType::Boolean},
-    {"RequiresSelection", PropertyType::Boolean},
-    {"Resizeable", PropertyType::Boolean},
-    {"ScrollbarHorizontal", PropertyType::Boolean},
-    {"ScrollbarVertical", PropertyType::Boolean},
-    {"Selectable", PropertyType::Boolean},
-    {"Styled", PropertyType::Boolean},
-    {"TabStop", PropertyType::Boolean},
-    {"Transparent", PropertyType::Boolean},
-    {"Underline", PropertyType::Boolean},
-    {"UseFocusRing", PropertyType::Boolean},
-    {"Visible", PropertyType::Boolean},
-
-    {"Alignment", PropertyType::Integer},
-    {"ColumnCount", PropertyType::Integer},
-    {"DefaultRowHeight", PropertyType::Integer},
-    {"HeadingIndex", PropertyType::Integer},
-    {"Height", PropertyType::Integer},
-    {"Index", PropertyType::Integer},
-    {"Left", PropertyType::Integer},
-    {"LimitText", PropertyType::Integer},
-    {"MacProcID", PropertyType::Integer},
-    {"MaximumHeight", PropertyType::Integer},
-    {"MaximumWidth", PropertyType::Integer},
-    {"MinimumHeight", PropertyType::Integer},
-    {"MinimumWidth", PropertyType::Integer},
-    {"TabIndex", PropertyType::Integer},
-    {"TabPanelIndex", PropertyType::Integer},
-    {"Top", PropertyType::Integer},
-    {"Width", PropertyType::Integer},
-    {"_ScrollOffset", PropertyType::Integer},
-    {"_ScrollWidth", PropertyType::Integer},
-
-    {"Type", PropertyType::Enumeration},                     // Window.Types
-    {"DefaultLocation", PropertyType::Enumeration},          // Window.Locations
-    {"GridLinesHorizontalStyle", PropertyType::Enumeration}, // Listbox.Borders
-    {"GridLinesVerticalStyle", PropertyType::Enumeration},   // Listbox.Borders
-    {"RowSelectionType", PropertyType::Enumeration},         // Listbox.RowSelectionTypes
-    {"MacButtonStyle", PropertyType::Enumeration},           // PushButton.MacButtonStyles
-    {"TextAlignment", PropertyType::Enumeration},            // TextAlignments
-
-    {"FontUnit", PropertyType::FontUnit},
-
-    {"FontSize", PropertyType::Single},
-    {"TextSize", PropertyType::Single},
-
-    {"BackColor", PropertyType::Color},
-    {"BackgroundColor", PropertyType::Color},
-    {"TextColor", PropertyType::Color},
-
-    {"Caption", PropertyType::String},
-    {"ColumnWidths", PropertyType::String},
-    {"DataField", PropertyType::String},
-    {"DataSource", PropertyType::String},
-    {"FontName", PropertyType::String},
-    {"Format", PropertyType::String},
-    {"InitialParent", PropertyType::String},
-    {"InitialValue", PropertyType::String},
-    {"Mask", PropertyType::String},
-    {"Name", PropertyType::String},
-    {"Text", PropertyType::String},
-    {"TextFont", PropertyType::String},
-    {"Title", PropertyType::String},
-    {"Tooltip", PropertyType::String},
-}};
 
 constexpr std::size_t maxShownName = 64;
 
@@ -318,16 +212,6 @@ template <class TypeOf, class Use> void readItems(std::string_view table, TypeOf
 }
 
 } // namespace
-
-std::optional<PropertyType> layoutPropertyType(std::string_view name) {
-    auto it = std::ranges::find(vocabulary, name, &std::pair<std::string_view, PropertyType>::first);
-    if (it == vocabulary.end()) return std::nullopt;
-    return it->second;
-}
-
-std::span<const std::pair<std::string_view, PropertyType>> layoutPropertyNames() {
-    return vocabulary;
-}
 
 LayoutItem::LayoutItem(std::string_view name, bool value)
     : m_name(name)

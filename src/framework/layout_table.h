@@ -1,21 +1,17 @@
 #pragma once
 
 #include "framework/object.h"
+#include "framework/property_vocabulary.h"
 
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace fw {
-
-// The type of each property name that layout tables may carry (the 95 names of the vocabulary).
-std::optional<PropertyType> layoutPropertyType(std::string_view name);
-std::span<const std::pair<std::string_view, PropertyType>> layoutPropertyNames();
 
 // One readable item of a table being written: a name and a value that is converted to the type
 // the vocabulary gives the name (an integer may be written for an Integer, an enumeration, a

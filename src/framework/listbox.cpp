@@ -67,36 +67,32 @@ struct Listbox::Impl {
 };
 
 FW_DEFINE_CLASS(Listbox, "Listbox", [](auto& p) {
-    p.integer("ColumnCount", &Listbox::ColumnCount)
-        .string("ColumnWidths", &Listbox::ColumnWidths)
-        .boolean("HasHeader", &Listbox::HasHeader)
-        .integer("DefaultRowHeight", &Listbox::DefaultRowHeight)
-        .boolean("HasBorder", &Listbox::HasBorder)
-        .boolean("HasHorizontalScrollbar", &Listbox::HasHorizontalScrollbar)
-        .boolean("HasVerticalScrollbar", &Listbox::HasVerticalScrollbar)
-        .boolean("Bold", &Listbox::Bold)
-        .boolean("Italic", &Listbox::Italic)
-        .boolean("Underline", &Listbox::Underline)
-        .string("FontName", &Listbox::FontName)
-        .single("FontSize", &Listbox::FontSize)
-        .stored("FontUnit", PropertyType::FontUnit)
-        .stored("DataField", PropertyType::String)
-        .stored("DataSource", PropertyType::String)
-        .stored("DropIndicatorVisible", PropertyType::Boolean)
-        .stored("HeadingIndex", PropertyType::Integer)
-        .stored("InitialValue", PropertyType::String)
-        .stored("RequiresSelection", PropertyType::Boolean)
-        .stored("_ScrollOffset", PropertyType::Integer)
-        .stored("_ScrollWidth", PropertyType::Integer)
-        .stored("GridLinesHorizontalStyle", PropertyType::Enumeration)
-        .stored("GridLinesVerticalStyle", PropertyType::Enumeration)
-        .stored("AllowFocusRing", PropertyType::Boolean)
-        .stored("AllowAutoHideScrollbars", PropertyType::Boolean)
-        .stored("AllowResizableColumns", PropertyType::Boolean)
-        .stored("AllowRowDragging", PropertyType::Boolean)
-        .stored("AllowRowReordering", PropertyType::Boolean)
-        .stored("AllowExpandableRows", PropertyType::Boolean)
-        .stored("RowSelectionType", PropertyType::Enumeration);
+    p.property("ColumnCount", &Listbox::ColumnCount, &Listbox::ColumnCount)
+        .property("ColumnWidths", &Listbox::ColumnWidths, &Listbox::ColumnWidths)
+        .property("HasHeader", &Listbox::HasHeader, &Listbox::HasHeader)
+        .property("DefaultRowHeight", &Listbox::DefaultRowHeight, &Listbox::DefaultRowHeight)
+        .property("HasBorder", &Listbox::HasBorder, &Listbox::HasBorder)
+        .property("HasHorizontalScrollbar", &Listbox::HasHorizontalScrollbar,
+                  &Listbox::HasHorizontalScrollbar)
+        .property("HasVerticalScrollbar", &Listbox::HasVerticalScrollbar, &Listbox::HasVerticalScrollbar)
+        .group(RectControl::fontProperties())
+        .stored("DataField")
+        .stored("DataSource")
+        .stored("DropIndicatorVisible")
+        .stored("HeadingIndex")
+        .stored("InitialValue")
+        .stored("RequiresSelection")
+        .stored("_ScrollOffset")
+        .stored("_ScrollWidth")
+        .stored("GridLinesHorizontalStyle")
+        .stored("GridLinesVerticalStyle")
+        .stored("AllowFocusRing")
+        .stored("AllowAutoHideScrollbars")
+        .stored("AllowResizableColumns")
+        .stored("AllowRowDragging")
+        .stored("AllowRowReordering")
+        .stored("AllowExpandableRows")
+        .stored("RowSelectionType");
 })
 
 Listbox::Listbox()
@@ -270,10 +266,20 @@ void Listbox::applyColumnWidths() {
         if (widths[column]) view->setColumnWidth(int(column), *widths[column]);
 }
 
+bool Listbox::HasHeader() const {
+    _UITrap();
+    return m_impl->hasHeader;
+}
+
 void Listbox::HasHeader(bool on) {
     _UITrap();
     m_impl->hasHeader = on;
     if (auto* view = m_impl->view.data()) view->horizontalHeader()->setVisible(on);
+}
+
+std::int64_t Listbox::DefaultRowHeight() const {
+    _UITrap();
+    return m_impl->rowHeight;
 }
 
 void Listbox::DefaultRowHeight(std::int64_t pixels) {
@@ -293,10 +299,20 @@ void Listbox::applyFont() {
     if (m_impl->view) DefaultRowHeight(m_impl->rowHeight);
 }
 
+bool Listbox::HasBorder() const {
+    _UITrap();
+    return m_impl->hasBorder;
+}
+
 void Listbox::HasBorder(bool on) {
     _UITrap();
     m_impl->hasBorder = on;
     if (auto* view = m_impl->view.data()) view->setFrameShape(on ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+bool Listbox::HasHorizontalScrollbar() const {
+    _UITrap();
+    return m_impl->horizontalScrollbar;
 }
 
 void Listbox::HasHorizontalScrollbar(bool on) {
@@ -304,6 +320,11 @@ void Listbox::HasHorizontalScrollbar(bool on) {
     m_impl->horizontalScrollbar = on;
     if (auto* view = m_impl->view.data())
         view->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}
+
+bool Listbox::HasVerticalScrollbar() const {
+    _UITrap();
+    return m_impl->verticalScrollbar;
 }
 
 void Listbox::HasVerticalScrollbar(bool on) {

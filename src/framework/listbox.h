@@ -45,10 +45,15 @@ public:
     // width leaves its column as it is.
     std::string ColumnWidths() const;
     void ColumnWidths(const std::string& widths);
+    bool HasHeader() const;
     void HasHeader(bool on);
+    std::int64_t DefaultRowHeight() const;
     void DefaultRowHeight(std::int64_t pixels); // -1 (or 0): one line of the list's font
+    bool HasBorder() const;
     void HasBorder(bool on);
+    bool HasHorizontalScrollbar() const;
     void HasHorizontalScrollbar(bool on);
+    bool HasVerticalScrollbar() const;
     void HasVerticalScrollbar(bool on);
 
     // "CellLostFocus" (kEventListboxCellLostFocus): the delegate takes the list, row and column.

@@ -48,12 +48,12 @@ void runEditAction(std::string_view itemName) {
 } // namespace
 
 FW_DEFINE_CLASS(MenuItem, "MenuItem", [](auto& p) {
-    p.string("Name", &MenuItem::Name)
-        .string("Text", &MenuItem::Text)
-        .string("Shortcut", &MenuItem::Shortcut)
-        .boolean("AutoEnabled", &MenuItem::AutoEnabled)
-        .boolean("Visible", &MenuItem::Visible)
-        .boolean("Enabled", &MenuItem::Enabled)
+    p.property("Name", &MenuItem::Name, &MenuItem::Name)
+        .property("Text", &MenuItem::Text, &MenuItem::Text)
+        .property("Shortcut", &MenuItem::Shortcut, &MenuItem::Shortcut)
+        .property("AutoEnabled", &MenuItem::AutoEnabled, &MenuItem::AutoEnabled)
+        .property("Visible", &MenuItem::Visible, &MenuItem::Visible)
+        .property("Enabled", &MenuItem::Enabled, &MenuItem::Enabled)
         .handles("Action");
 })
 FW_DEFINE_CLASS(MenuBar, "MenuBar", FW_NO_PROPERTIES)

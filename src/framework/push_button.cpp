@@ -10,16 +10,11 @@
 namespace fw {
 
 FW_DEFINE_CLASS(PushButton, "PushButton", [](auto& p) {
-    p.string("Caption", &PushButton::Caption)
-        .boolean("Default", &PushButton::Default)
-        .boolean("Bold", &PushButton::Bold)
-        .boolean("Italic", &PushButton::Italic)
-        .boolean("Underline", &PushButton::Underline)
-        .string("FontName", &PushButton::FontName)
-        .single("FontSize", &PushButton::FontSize)
-        .stored("FontUnit", PropertyType::FontUnit)
-        .stored("Cancel", PropertyType::Boolean)
-        .stored("MacButtonStyle", PropertyType::Enumeration);
+    p.property("Caption", &PushButton::Caption, &PushButton::Caption)
+        .property("Default", &PushButton::Default, &PushButton::Default)
+        .group(RectControl::fontProperties())
+        .stored("Cancel")
+        .stored("MacButtonStyle");
 })
 
 PushButton::PushButton() = default;

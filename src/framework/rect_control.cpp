@@ -17,26 +17,49 @@ struct RectControl::Handle {
 };
 
 FW_DEFINE_CLASS(RectControl, "RectControl", [](auto& p) {
-    p.string("Name", &RectControl::Name)
-        .integer("Index", &RectControl::Index)
-        .string("InitialParent", &RectControl::InitialParent)
-        .integer("Left", &RectControl::Left)
-        .integer("Top", &RectControl::Top)
-        .integer("Width", &RectControl::Width)
-        .integer("Height", &RectControl::Height)
-        .boolean("Enabled", &RectControl::Enabled)
-        .boolean("Visible", &RectControl::Visible)
-        .integer("TabIndex", &RectControl::TabIndex)
-        .string("Tooltip", &RectControl::Tooltip)
-        .stored("TabPanelIndex", PropertyType::Integer)
-        .stored("TabStop", PropertyType::Boolean)
-        .stored("LockLeft", PropertyType::Boolean)
-        .stored("LockTop", PropertyType::Boolean)
-        .stored("LockRight", PropertyType::Boolean)
-        .stored("LockBottom", PropertyType::Boolean)
-        .stored("Transparent", PropertyType::Boolean)
-        .stored("AllowAutoDeactivate", PropertyType::Boolean);
+    p.property("Name", &RectControl::Name, &RectControl::Name)
+        .property("Index", &RectControl::Index, &RectControl::Index)
+        .property("InitialParent", &RectControl::InitialParent, &RectControl::InitialParent)
+        .property("Left", &RectControl::Left, &RectControl::Left)
+        .property("Top", &RectControl::Top, &RectControl::Top)
+        .property("Width", &RectControl::Width, &RectControl::Width)
+        .property("Height", &RectControl::Height, &RectControl::Height)
+        .property("Enabled", &RectControl::Enabled, &RectControl::Enabled)
+        .property("Visible", &RectControl::Visible, &RectControl::Visible)
+        .property("TabIndex", &RectControl::TabIndex, &RectControl::TabIndex)
+        .property("Tooltip", &RectControl::Tooltip, &RectControl::Tooltip)
+        .stored("TabPanelIndex")
+        .stored("TabStop")
+        .stored("LockLeft")
+        .stored("LockTop")
+        .stored("LockRight")
+        .stored("LockBottom")
+        .stored("Transparent")
+        .stored("AllowAutoDeactivate");
 })
+
+const PropertyGroup<RectControl>& RectControl::fontStyleProperties() {
+    static const auto group = [] {
+        PropertyGroup<RectControl> p;
+        p.property("Bold", &RectControl::Bold, &RectControl::Bold)
+            .property("Italic", &RectControl::Italic, &RectControl::Italic)
+            .property("Underline", &RectControl::Underline, &RectControl::Underline);
+        return p;
+    }();
+    return group;
+}
+
+const PropertyGroup<RectControl>& RectControl::fontProperties() {
+    static const auto group = [] {
+        PropertyGroup<RectControl> p;
+        p.group(fontStyleProperties())
+            .property("FontName", &RectControl::FontName, &RectControl::FontName)
+            .property("FontSize", &RectControl::FontSize, &RectControl::FontSize)
+            .stored("FontUnit");
+        return p;
+    }();
+    return group;
+}
 
 RectControl::RectControl()
     : m_handle(std::make_unique<Handle>()) {}
@@ -189,10 +212,20 @@ void RectControl::Tooltip(const std::string& text) {
     if (auto* w = widget()) w->setToolTip(detail::qtText(text));
 }
 
+bool RectControl::Bold() const {
+    _UITrap();
+    return m_bold;
+}
+
 void RectControl::Bold(bool on) {
     _UITrap();
     m_bold = on;
     applyFont();
+}
+
+bool RectControl::Italic() const {
+    _UITrap();
+    return m_italic;
 }
 
 void RectControl::Italic(bool on) {
@@ -201,16 +234,31 @@ void RectControl::Italic(bool on) {
     applyFont();
 }
 
+bool RectControl::Underline() const {
+    _UITrap();
+    return m_underline;
+}
+
 void RectControl::Underline(bool on) {
     _UITrap();
     m_underline = on;
     applyFont();
 }
 
+std::string RectControl::FontName() const {
+    _UITrap();
+    return m_fontName;
+}
+
 void RectControl::FontName(const std::string& name) {
     _UITrap();
     m_fontName = name;
     applyFont();
+}
+
+float RectControl::FontSize() const {
+    _UITrap();
+    return m_fontSize;
 }
 
 void RectControl::FontSize(float pixels) {

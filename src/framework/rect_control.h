@@ -57,11 +57,20 @@ public:
 
     // The text style of the controls that show text; a class registers the names its tables use.
     // Font "System" (or empty) is the platform's UI font, size 0 its default size, sizes in pixels.
+    bool Bold() const;
     void Bold(bool on);
+    bool Italic() const;
     void Italic(bool on);
+    bool Underline() const;
     void Underline(bool on);
+    std::string FontName() const;
     void FontName(const std::string& name);
+    float FontSize() const;
     void FontSize(float pixels);
+    // The font group that the classes showing text carry: Bold, Italic and Underline, and with
+    // them FontName, FontSize and FontUnit.
+    static const PropertyGroup<RectControl>& fontStyleProperties();
+    static const PropertyGroup<RectControl>& fontProperties();
 
     // Attaches a delegate to one of the control's events (RuntimeAddEventHandler). A class overrides
     // it for the events it raises and passes the others on; the base raises none and refuses them

@@ -126,17 +126,8 @@ void reportHandlerFailure(std::string_view className, std::string_view message) 
 }
 
 void runFrameworkInitializers() {
-    static constexpr std::array classes{
-        &Object::classInfo,     &Window::classInfo,          &RectControl::classInfo,
-        &Canvas::classInfo,     &EditField::classInfo,       &GroupBox::classInfo,
-        &ImageWell::classInfo,  &Label::classInfo,           &Listbox::classInfo,
-        &PushButton::classInfo, &StaticText::classInfo,      &MenuItem::classInfo,
-        &MenuBar::classInfo,    &AppleMenuItem::classInfo,   &QuitMenuItem::classInfo,
-        &Picture::classInfo,    &Graphics::classInfo,        &Application::classInfo,
-        &Delegate::classInfo,   &ExceptionObject::classInfo,
-    };
-    for (auto classInfo : classes)
-        classInfo();
+    // Every class registers itself beside its definition; this makes them known and checks them.
+    ClassInfo::makeDefinedClassesKnown();
 }
 
 Ref<Picture> imageWellImageGet(const Ref<ImageWell>& well) {

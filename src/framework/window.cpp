@@ -39,28 +39,28 @@ struct Window::Impl : detail::WindowSettings {
 };
 
 FW_DEFINE_CLASS(Window, "Window", [](auto& p) {
-    p.integer("Width", &Window::Width)
-        .integer("Height", &Window::Height)
-        .integer("MinimumWidth", &Window::MinimumWidth)
-        .integer("MinimumHeight", &Window::MinimumHeight)
-        .integer("MaximumWidth", &Window::MaximumWidth)
-        .integer("MaximumHeight", &Window::MaximumHeight)
-        .string("Title", &Window::Title)
-        .boolean("HasCloseButton", &Window::HasCloseButton)
-        .boolean("HasMaximizeButton", &Window::HasMaximizeButton)
-        .boolean("HasMinimizeButton", &Window::HasMinimizeButton)
-        .boolean("Resizeable", &Window::Resizeable)
-        .boolean("Visible", &Window::Visible)
-        .boolean("HasBackgroundColor", &Window::HasBackgroundColor)
-        .color("BackgroundColor", &Window::BackgroundColor)
-        .stored("Type", PropertyType::Enumeration)
-        .stored("HasFullScreenButton", PropertyType::Boolean)
-        .stored("Composite", PropertyType::Boolean)
-        .stored("MacProcID", PropertyType::Integer)
-        .stored("FullScreen", PropertyType::Boolean)
-        .stored("DefaultLocation", PropertyType::Enumeration)
-        .stored("MenuBarVisible", PropertyType::Boolean)
-        .stored("LiveResize", PropertyType::Boolean);
+    p.property("Width", &Window::Width, &Window::Width)
+        .property("Height", &Window::Height, &Window::Height)
+        .property("MinimumWidth", &Window::MinimumWidth, &Window::MinimumWidth)
+        .property("MinimumHeight", &Window::MinimumHeight, &Window::MinimumHeight)
+        .property("MaximumWidth", &Window::MaximumWidth, &Window::MaximumWidth)
+        .property("MaximumHeight", &Window::MaximumHeight, &Window::MaximumHeight)
+        .property("Title", &Window::Title, &Window::Title)
+        .property("HasCloseButton", &Window::HasCloseButton, &Window::HasCloseButton)
+        .property("HasMaximizeButton", &Window::HasMaximizeButton, &Window::HasMaximizeButton)
+        .property("HasMinimizeButton", &Window::HasMinimizeButton, &Window::HasMinimizeButton)
+        .property("Resizeable", &Window::Resizeable, &Window::Resizeable)
+        .property("Visible", &Window::Visible, &Window::Visible)
+        .property("HasBackgroundColor", &Window::HasBackgroundColor, &Window::HasBackgroundColor)
+        .property("BackgroundColor", &Window::BackgroundColor, &Window::BackgroundColor)
+        .stored("Type")
+        .stored("HasFullScreenButton")
+        .stored("Composite")
+        .stored("MacProcID")
+        .stored("FullScreen")
+        .stored("DefaultLocation")
+        .stored("MenuBarVisible")
+        .stored("LiveResize");
 })
 
 Window::Window()
@@ -299,10 +299,20 @@ void Window::Height(std::int64_t v) {
     applySize();
 }
 
+std::int64_t Window::MinimumWidth() const {
+    _UITrap();
+    return m_impl->minWidth;
+}
+
 void Window::MinimumWidth(std::int64_t v) {
     _UITrap();
     m_impl->minWidth = v;
     applySize();
+}
+
+std::int64_t Window::MinimumHeight() const {
+    _UITrap();
+    return m_impl->minHeight;
 }
 
 void Window::MinimumHeight(std::int64_t v) {
@@ -311,10 +321,20 @@ void Window::MinimumHeight(std::int64_t v) {
     applySize();
 }
 
+std::int64_t Window::MaximumWidth() const {
+    _UITrap();
+    return m_impl->maxWidth;
+}
+
 void Window::MaximumWidth(std::int64_t v) {
     _UITrap();
     m_impl->maxWidth = v;
     applySize();
+}
+
+std::int64_t Window::MaximumHeight() const {
+    _UITrap();
+    return m_impl->maxHeight;
 }
 
 void Window::MaximumHeight(std::int64_t v) {
@@ -335,16 +355,31 @@ void Window::Resizeable(bool on) {
     applySize();
 }
 
+bool Window::HasCloseButton() const {
+    _UITrap();
+    return m_impl->closeButton;
+}
+
 void Window::HasCloseButton(bool on) {
     _UITrap();
     m_impl->closeButton = on;
     applyFlags();
 }
 
+bool Window::HasMaximizeButton() const {
+    _UITrap();
+    return m_impl->maximizeButton;
+}
+
 void Window::HasMaximizeButton(bool on) {
     _UITrap();
     m_impl->maximizeButton = on;
     applyFlags();
+}
+
+bool Window::HasMinimizeButton() const {
+    _UITrap();
+    return m_impl->minimizeButton;
 }
 
 void Window::HasMinimizeButton(bool on) {
@@ -366,10 +401,20 @@ void Window::Visible(bool on) {
     m_impl->frame->setVisible(on);
 }
 
+bool Window::HasBackgroundColor() const {
+    _UITrap();
+    return m_impl->hasBackground;
+}
+
 void Window::HasBackgroundColor(bool on) {
     _UITrap();
     m_impl->hasBackground = on;
     applyBackground();
+}
+
+Color Window::BackgroundColor() const {
+    _UITrap();
+    return m_impl->background;
 }
 
 void Window::BackgroundColor(Color color) {

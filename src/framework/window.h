@@ -67,18 +67,27 @@ public:
     void Width(std::int64_t v);
     std::int64_t Height() const;
     void Height(std::int64_t v);
+    std::int64_t MinimumWidth() const;
     void MinimumWidth(std::int64_t v);
+    std::int64_t MinimumHeight() const;
     void MinimumHeight(std::int64_t v);
+    std::int64_t MaximumWidth() const;
     void MaximumWidth(std::int64_t v);
+    std::int64_t MaximumHeight() const;
     void MaximumHeight(std::int64_t v);
     bool Resizeable() const;
     void Resizeable(bool on);
+    bool HasCloseButton() const;
     void HasCloseButton(bool on);
+    bool HasMaximizeButton() const;
     void HasMaximizeButton(bool on);
+    bool HasMinimizeButton() const;
     void HasMinimizeButton(bool on);
     bool Visible() const;
     void Visible(bool on);
+    bool HasBackgroundColor() const;
     void HasBackgroundColor(bool on);
+    Color BackgroundColor() const;
     void BackgroundColor(Color color);
 
     // Framework side: the top-level widget, the widget that holds the controls (both null once

@@ -5,6 +5,7 @@
 #include "framework/label.h"
 #include "framework/layout_table.h"
 #include "framework/listbox.h"
+#include "framework/menu_item.h"
 #include "framework/picture.h"
 #include "framework/push_button.h"
 #include "framework/static_text.h"
@@ -140,6 +141,108 @@ TEST_P(ClassItemsTest, EveryTableItemIsRegisteredWithTheVocabularysType) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, ClassItemsTest, ::testing::ValuesIn(kClassItems),
                          [](const auto& info) { return std::string(info.param.className); });
+
+// A value for the i-th property of a class, unlike the others' and unlike what `round` 0 gave.
+PropertyValue sample(PropertyType type, int i, int round) {
+    const int n = 100 + i + 50 * round;
+    switch (type) {
+    case PropertyType::Boolean:
+        return (i + round) % 2 == 0;
+    case PropertyType::Integer:
+    case PropertyType::Enumeration:
+        return std::int64_t{n};
+    case PropertyType::FontUnit:
+        return std::uint8_t(n);
+    case PropertyType::Single:
+        return float(n);
+    case PropertyType::Color:
+        return Color{std::uint32_t(0x010000 * n + round)};
+    case PropertyType::String:
+        break;
+    }
+    return "value " + std::to_string(n);
+}
+
+struct ClassCase {
+    ClassInfo& (*classInfo)();
+    friend void PrintTo(const ClassCase& c, std::ostream* os) { *os << c.classInfo().name(); }
+};
+class PropertyReadBack : public ::testing::TestWithParam<ClassCase> {};
+
+TEST_P(PropertyReadBack, EveryRegisteredPropertyReadsBackWhatWasSetLast) {
+    const ClassInfo& info = GetParam().classInfo();
+    auto object = RuntimeNewObject(info);
+    const std::vector<std::string> names = info.propertyNames();
+    ASSERT_FALSE(names.empty());
+    for (int round = 0; round < 2; ++round) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            object->setProperty(names[i], sample(info.findProperty(names[i])->type, int(i), round));
+        for (std::size_t i = 0; i < names.size(); ++i)
+            EXPECT_EQ(object->property(names[i]), sample(info.findProperty(names[i])->type, int(i), round))
+                << info.name() << "." << names[i] << " in round " << round;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Classes, PropertyReadBack,
+                         ::testing::Values(ClassCase{&Window::classInfo}, ClassCase{&GroupBox::classInfo},
+                                           ClassCase{&Listbox::classInfo}, ClassCase{&StaticText::classInfo},
+                                           ClassCase{&EditField::classInfo},
+                                           ClassCase{&PushButton::classInfo}, ClassCase{&Canvas::classInfo},
+                                           ClassCase{&Label::classInfo}, ClassCase{&ImageWell::classInfo},
+                                           ClassCase{&MenuItem::classInfo}),
+                         [](const auto& info) { return info.param.classInfo().name(); });
+
+// Classes without the font group, or with only its style part, refuse its other items.
+struct LackedItem {
+    const char* label;
+    ClassInfo& (*classInfo)();
+    LayoutItem item;
+    friend void PrintTo(const LackedItem& c, std::ostream* os) { *os << c.label; }
+};
+class LackedItemTest : public ::testing::TestWithParam<LackedItem> {};
+
+TEST_P(LackedItemTest, ATableNamingAPropertyTheClassLacksFails) {
+    const ClassInfo& info = GetParam().classInfo();
+    EXPECT_EQ(info.findProperty(GetParam().item.name()), nullptr);
+    auto object = RuntimeNewObject(info);
+    try {
+        _SetProperties(object, LayoutTable({GetParam().item}));
+        FAIL() << "no exception";
+    } catch (const LayoutTableException& e) {
+        EXPECT_NE(std::string(e.what()).find(info.name() + " has no such property"), std::string::npos)
+            << e.what();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Items, LackedItemTest,
+    ::testing::Values(LackedItem{"CanvasBold", &Canvas::classInfo, {"Bold", true}},
+                      LackedItem{"ImageWellFontSize", &ImageWell::classInfo, {"FontSize", 12.0}},
+                      LackedItem{"WindowItalic", &Window::classInfo, {"Italic", true}},
+                      LackedItem{"EditFieldFontName", &EditField::classInfo, {"FontName", "System"}},
+                      LackedItem{"EditFieldFontSize", &EditField::classInfo, {"FontSize", 24.0}},
+                      LackedItem{"EditFieldFontUnit", &EditField::classInfo, {"FontUnit", 0}}),
+    [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(ControlsTest, APropertyReadsTheValueThatCodeOrTheUserGaveItLast) {
+    _SetProperties(*window, LayoutTable({{"Width", 630}, {"Title", "Tessavorlink"}}));
+    window->Width(500);
+    EXPECT_EQ(window->property("Width"), PropertyValue(std::int64_t{500}));
+    EXPECT_EQ(window->property("Title"), PropertyValue(std::string("Tessavorlink")));
+
+    auto field = add<EditField>("TEmat", {{"Text", "1"}, {"Width", 60}, {"Height", 40}});
+    auto* edit = qobject_cast<QLineEdit*>(field->widget());
+    ASSERT_NE(edit, nullptr);
+    edit->selectAll();
+    QTest::keyClicks(edit, "2.5");
+    EXPECT_EQ(field->property("Text"), PropertyValue(std::string("2.5")));
+
+    auto label = add<Label>("Label1", {{"FontUnit", 0}, {"Bold", true}});
+    EXPECT_EQ(label->property("Bold"), PropertyValue(true));
+    EXPECT_EQ(label->property("FontUnit"), PropertyValue(std::uint8_t{0}));
+    _SetProperties(*label, LayoutTable({{"FontUnit", 3}}));
+    EXPECT_EQ(label->property("FontUnit"), PropertyValue(std::uint8_t{3}));
+}
 
 // The items of a table arrive in order; a group box's children keep window coordinates whichever
 // of InitialParent and Left/Top comes first, and when the box itself moves.

@@ -27,13 +27,18 @@ std::string bytes(std::initializer_list<int> values) {
 class Gadget : public Object {
     FW_OBJECT(Gadget, Object)
 public:
+    std::int64_t getLeft() const { return left; }
     void setLeft(std::int64_t v) { left = v; }
+    std::int64_t getWidth() const { return width; }
     void setWidth(std::int64_t v) {
         if (v < 0) throw UnsupportedOperationException("negative width");
         width = v;
     }
+    bool getBold() const { return bold; }
     void setBold(bool v) { bold = v; }
+    std::string getText() const { return text; }
     void setText(const std::string& v) { text = v; }
+    fw::Color getTextColor() const { return textColor; }
     void setTextColor(fw::Color v) { textColor = v; }
 
     std::int64_t left = 0, width = 0;
@@ -42,27 +47,30 @@ public:
     fw::Color textColor{0x123456};
 };
 FW_DEFINE_CLASS(Gadget, "LayoutTest.Gadget", [](auto& p) {
-    p.integer("Left", &Gadget::setLeft)
-        .integer("Width", &Gadget::setWidth)
-        .boolean("Bold", &Gadget::setBold)
-        .string("Text", &Gadget::setText)
-        .color("TextColor", &Gadget::setTextColor);
+    p.property("Left", &Gadget::getLeft, &Gadget::setLeft)
+        .property("Width", &Gadget::getWidth, &Gadget::setWidth)
+        .property("Bold", &Gadget::getBold, &Gadget::setBold)
+        .property("Text", &Gadget::getText, &Gadget::setText)
+        .property("TextColor", &Gadget::getTextColor, &Gadget::setTextColor);
 })
 
 class FancyGadget : public Gadget {
     FW_OBJECT(FancyGadget, Gadget)
 public:
+    float getFontSize() const { return fontSize; }
     void setFontSize(float v) { fontSize = v; }
+    std::uint8_t getFontUnit() const { return fontUnit; }
     void setFontUnit(std::uint8_t v) { fontUnit = v; }
+    float getZoom() const { return zoom; }
     void setZoom(float v) { zoom = v; }
 
     float fontSize = -1, zoom = -1;
     std::uint8_t fontUnit = 99;
 };
 FW_DEFINE_CLASS(FancyGadget, "LayoutTest.FancyGadget", [](auto& p) {
-    p.single("FontSize", &FancyGadget::setFontSize)
-        .fontUnit("FontUnit", &FancyGadget::setFontUnit)
-        .single("Zoom", &FancyGadget::setZoom); // a name outside the vocabulary
+    p.property("FontSize", &FancyGadget::getFontSize, &FancyGadget::setFontSize)
+        .property("FontUnit", &FancyGadget::getFontUnit, &FancyGadget::setFontUnit)
+        .property("Zoom", &FancyGadget::getZoom, &FancyGadget::setZoom); // a name outside the vocabulary
 })
 
 } // namespace

@@ -2,7 +2,10 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTableView>
+
+#include <limits>
 
 namespace fw::detail {
 
@@ -17,6 +20,9 @@ CellDelegate::CellDelegate(QTableView* view)
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
     m_openEditor = QStyledItemDelegate::createEditor(parent, option, index);
+    // Qt's line edit keeps 32767 characters unless told otherwise; a cell keeps all that is typed.
+    if (auto* line = qobject_cast<QLineEdit*>(m_openEditor))
+        line->setMaxLength(std::numeric_limits<int>::max());
     m_openEditorCell = index;
     return m_openEditor;
 }
