@@ -34,12 +34,9 @@ bool dispatchGuarded(const std::function<void()>& handler) {
     try {
         handler();
         return true;
-    } catch (const RuntimeException& e) {
-        reportException(e.className(), e.message());
-    } catch (const std::exception& e) {
-        reportException("std::exception", e.what());
     } catch (...) {
-        reportException("unknown exception", "an exception of unknown type left an event handler");
+        auto [className, message] = describeException(std::current_exception());
+        reportException(className, message);
     }
     return false;
 }

@@ -82,23 +82,6 @@ QApplication* ensureApplication(int argc, char** argv) {
     return new QApplication(qtArgc, qtArgv);
 }
 
-struct Description {
-    std::string className, message;
-};
-
-Description describe(const std::exception_ptr& failure) {
-    if (!failure) return {"unknown", "no exception was given"};
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RuntimeException& e) {
-        return {std::string(e.className()), e.message()};
-    } catch (const std::exception& e) {
-        return {"std::exception", e.what()};
-    } catch (...) {
-        return {"unknown", "an exception of unknown type"};
-    }
-}
-
 bool displayIsUp() {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !isUIThread()) return false;
     const QString platform = QGuiApplication::platformName();
@@ -276,7 +259,7 @@ void RuntimeQuit() {
 }
 
 void _UnhandledException(std::exception_ptr failure) {
-    auto [className, message] = describe(failure);
+    auto [className, message] = describeException(failure);
     printReport(className, message);
     road().failed = true;
     FaultInjection::point("_UnhandledException");
@@ -317,8 +300,9 @@ Ref<Object> _CallFunctionWithExceptionHandling(void (*routine)(void*), void* arg
     if (!routine) throw NilObjectException("the exception helper was given no routine");
     try {
         routine(argument);
-    } catch (const RuntimeException& e) {
-        return make<ExceptionObject>(std::current_exception(), std::string(e.className()), e.message());
+    } catch (const RuntimeException&) {
+        auto [className, message] = describeException(std::current_exception());
+        return make<ExceptionObject>(std::current_exception(), std::move(className), std::move(message));
     }
     return {};
 }

@@ -208,17 +208,33 @@ TEST_P(Report, PrintsClassAndMessageAndFailsTheRun) {
     EXPECT_EQ(RuntimeExit(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, Report,
-    testing::Values(
-        ReportCase{"RuntimeClass",
-                   [] { return std::make_exception_ptr(PluginBindingException("no entry \"x\"")); },
-                   "PluginBindingException: no entry \"x\"\n"},
-        ReportCase{"Standard", [] { return std::make_exception_ptr(std::out_of_range("vector")); },
-                   "std::exception: vector\n"},
-        ReportCase{"Foreign", [] { return std::make_exception_ptr(42); }, "unknown: "},
-        ReportCase{"Nothing", [] { return std::exception_ptr(); }, "unknown: "}),
-    [](const auto& info) { return std::string(info.param.title); });
+// The last case raises nothing, which only the report can be handed.
+const ReportCase kReportCases[] = {
+    {"RuntimeClass", [] { return std::make_exception_ptr(PluginBindingException("no entry \"x\"")); },
+     "PluginBindingException: no entry \"x\"\n"},
+    {"Standard", [] { return std::make_exception_ptr(std::out_of_range("vector")); },
+     "std::exception: vector\n"},
+    {"Foreign", [] { return std::make_exception_ptr(42); }, "unknown: an exception of unknown type\n"},
+    {"Nothing", [] { return std::exception_ptr(); }, "unknown: "},
+};
+std::string reportCaseName(const testing::TestParamInfo<ReportCase>& info) {
+    return info.param.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, Report, testing::ValuesIn(kReportCases), reportCaseName);
+
+// A failing event handler is described as the report describes a failure, and the run goes on.
+class HandlerReport : public Road, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(HandlerReport, DescribesTheFailureAsTheReportDoes) {
+    CaptureStderr();
+    EXPECT_FALSE(dispatchGuarded([] { std::rethrow_exception(GetParam().failure()); }));
+    EXPECT_TRUE(contains(GetCapturedStderr(), GetParam().line));
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, HandlerReport, testing::ValuesIn(kReportCases, kReportCases + 3),
+                         reportCaseName);
 
 TEST_F(Road, NewRoadForgetsTheLastOnesFailure) {
     CaptureStderr();
