@@ -160,7 +160,7 @@ void RuntimeInit(int argc, char** argv, char**, char**) {
     auto& state = road();
     state = {};
     try {
-        FaultInjection::point("RuntimeInit");
+        FaultInjection::point(FaultStep::RuntimeInit);
         QApplication* app = ensureApplication(argc, argv);
 #ifdef Q_OS_MACOS
         app->setQuitOnLastWindowClosed(false);
@@ -175,7 +175,7 @@ void RuntimeInit(int argc, char** argv, char**, char**) {
 
 void RuntimePerformInitializers(std::span<const Initializer> programInitializers) {
     try {
-        FaultInjection::point("RuntimePerformInitializers");
+        FaultInjection::point(FaultStep::RuntimePerformInitializers);
         runFrameworkInitializers();
         for (const Initializer& initializer : programInitializers) {
             if (!initializer.run)
@@ -193,7 +193,7 @@ std::exception_ptr RuntimeTakePendingFailure() {
 }
 
 void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper) {
-    FaultInjection::point("_RuntimeSetExceptionHelper");
+    FaultInjection::point(FaultStep::RuntimeSetExceptionHelper);
     road().exceptionHelper = helper;
 }
 
@@ -202,7 +202,7 @@ Ref<Delegate> RuntimeExceptionHelper() {
 }
 
 void RuntimeRegisterClasses() {
-    FaultInjection::point("RuntimeRegisterClasses");
+    FaultInjection::point(FaultStep::RuntimeRegisterClasses);
     const ClassInfo* exception = &ExceptionObject::classInfo();
     // The exceptions the runtime raises itself, and the runtime's own helper classes.
     static ClassInfo runtimeClasses[] = {
@@ -220,7 +220,7 @@ void RuntimeRegisterClasses() {
 }
 
 void RuntimeBindPlugins(std::span<PluginEntry> table) {
-    FaultInjection::point("RuntimeBindPlugins");
+    FaultInjection::point(FaultStep::RuntimeBindPlugins);
     for (const PluginEntry& entry : table)
         if (!findPluginExport(entry.entryName))
             throw PluginBindingException("no plug-in entry point \"" + std::string(entry.entryName) + "\"");
@@ -229,16 +229,16 @@ void RuntimeBindPlugins(std::span<PluginEntry> table) {
 }
 
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup) {
-    FaultInjection::point("_RunFrameworkInitialization");
+    FaultInjection::point(FaultStep::RunFrameworkInitialization);
     _UITrap();
-    FaultInjection::point("_RunFrameworkInitialization.callback");
+    FaultInjection::point(FaultStep::RunFrameworkInitializationCallback);
     lateStartup->Invoke<void>();
 }
 
 void _RuntimeRun() {
     auto& state = road();
     try {
-        FaultInjection::point("_RuntimeRun");
+        FaultInjection::point(FaultStep::RuntimeRun);
     } catch (...) {
         state.pending = std::current_exception();
     }
@@ -262,11 +262,12 @@ void _UnhandledException(std::exception_ptr failure) {
     auto [className, message] = describeException(failure);
     printReport(className, message);
     road().failed = true;
-    FaultInjection::point("_UnhandledException");
+    FaultInjection::point(FaultStep::UnhandledException);
     showReport(className, message);
 }
 
 void RuntimePerformFinalizers() {
+    FaultInjection::pass(FaultStep::RuntimePerformFinalizers);
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) && isUIThread()) {
         // Closing one window may take others with it.
         QList<QPointer<QWidget>> windows;
@@ -283,11 +284,12 @@ void RuntimePerformFinalizers() {
 }
 
 int RuntimeExit() {
+    FaultInjection::pass(FaultStep::RuntimeExit);
     return road().failed ? 1 : 0;
 }
 
 void _RuntimeRegisterAppObject(const Ref<Application>& app) {
-    FaultInjection::point("_RuntimeRegisterAppObject");
+    FaultInjection::point(FaultStep::RuntimeRegisterAppObject);
     road().app = app;
     detail::MenuBarBinding::updateShortcutContexts();
 }

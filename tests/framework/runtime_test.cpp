@@ -247,7 +247,7 @@ TEST_F(Road, NewRoadForgetsTheLastOnesFailure) {
 
 // Each armed step raises once, then works again.
 struct FaultCase {
-    const char* step;
+    FaultStep step;
     std::function<void()> run;
     bool pending; // the step keeps its failure pending instead of raising it
 };
@@ -256,13 +256,13 @@ class Fault : public Road, public testing::WithParamInterface<FaultCase> {};
 
 TEST_P(Fault, ArmedStepFailsOnce) {
     const FaultCase& c = GetParam();
-    const std::string expected = std::string("injected failure at ") + c.step;
+    const std::string expected = "injected failure at " + std::string(stepName(c.step));
     FaultInjection::arm(c.step);
     CaptureStderr();
     try {
         c.run();
         std::exception_ptr pending = RuntimeTakePendingFailure();
-        ASSERT_TRUE(c.pending && pending) << "no failure at " << c.step;
+        ASSERT_TRUE(c.pending && pending) << "no failure at " << stepName(c.step);
         std::rethrow_exception(pending);
     } catch (const RuntimeException& e) {
         EXPECT_EQ(e.message(), expected);
@@ -285,33 +285,46 @@ Ref<Application> application() {
 INSTANTIATE_TEST_SUITE_P(
     Steps, Fault,
     testing::Values(
-        FaultCase{"RuntimeInit", [] { RuntimeInit(1, programArgv, nullptr, nullptr); }, true},
-        FaultCase{"RuntimePerformInitializers", [] { RuntimePerformInitializers({}); }, true},
-        FaultCase{"_RuntimeSetExceptionHelper", [] { _RuntimeSetExceptionHelper(nullptr); }, false},
-        FaultCase{"Application._SetSupportsHiDPI", [] { Application::_SetSupportsHiDPI(true); }, false},
-        FaultCase{"RuntimeRegisterClasses", [] { RuntimeRegisterClasses(); }, false},
-        FaultCase{"RuntimeBindPlugins", [] { RuntimeBindPlugins({}); }, false},
-        FaultCase{"Application._x_SetVersionData",
+        FaultCase{FaultStep::RuntimeInit, [] { RuntimeInit(1, programArgv, nullptr, nullptr); }, true},
+        FaultCase{FaultStep::RuntimePerformInitializers, [] { RuntimePerformInitializers({}); }, true},
+        FaultCase{FaultStep::RuntimeCreateDelegate, [] { RuntimeCreateDelegate(&first, nullptr, "(  )", 0); },
+                  false},
+        FaultCase{FaultStep::RuntimeSetExceptionHelper, [] { _RuntimeSetExceptionHelper(nullptr); }, false},
+        FaultCase{FaultStep::ApplicationSetSupportsHiDPI, [] { Application::_SetSupportsHiDPI(true); },
+                  false},
+        FaultCase{FaultStep::RuntimeRegisterClasses, [] { RuntimeRegisterClasses(); }, false},
+        FaultCase{FaultStep::RuntimeBindPlugins, [] { RuntimeBindPlugins({}); }, false},
+        FaultCase{FaultStep::ApplicationSetVersionData,
                   [] { application()->_x_SetVersionData(2, 0, 0, 0, 2, "", "", ""); }, false},
-        FaultCase{"Application._SanityCheckWDDM", [] { application()->_SanityCheckWDDM(); }, false},
-        FaultCase{"Application.MenuBar.Set", [] { application()->MenuBar(make<MenuBar>()); }, false},
-        FaultCase{"_RuntimeRegisterAppObject", [] { _RuntimeRegisterAppObject(application()); }, false},
-        FaultCase{"Application._AddMenuHandler",
+        FaultCase{FaultStep::ApplicationSanityCheckWDDM, [] { application()->_SanityCheckWDDM(); }, false},
+        FaultCase{FaultStep::ApplicationMenuBarSet, [] { application()->MenuBar(make<MenuBar>()); }, false},
+        FaultCase{FaultStep::RuntimeRegisterAppObject, [] { _RuntimeRegisterAppObject(application()); },
+                  false},
+        FaultCase{FaultStep::ApplicationAddMenuHandler,
                   [] { application()->_AddMenuHandler("MIAbout", callback([] {})); }, false},
-        FaultCase{"_RunFrameworkInitialization", [] { _RunFrameworkInitialization(callback([] {})); }, false},
-        FaultCase{"_RuntimeRun", [] { _RuntimeRun(); }, false},
-        FaultCase{"_UnhandledException",
+        FaultCase{FaultStep::RunFrameworkInitialization, [] { _RunFrameworkInitialization(callback([] {})); },
+                  false},
+        FaultCase{FaultStep::RuntimeRun, [] { _RuntimeRun(); }, false},
+        FaultCase{FaultStep::UnhandledException,
                   [] { _UnhandledException(std::make_exception_ptr(RuntimeException("x"))); }, false},
-        FaultCase{"MenuItem.AddMenu", [] { make<MenuBar>()->AddMenu(make<MenuItem>()); }, false}),
+        FaultCase{FaultStep::MenuItemAddMenu, [] { make<MenuBar>()->AddMenu(make<MenuItem>()); }, false}),
     [](const auto& info) {
         std::string name;
-        for (char ch : std::string(info.param.step))
+        for (char ch : stepName(info.param.step))
             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
         return name;
     });
 
+TEST_F(Road, ShutDownStepsAndRunZeroCannotBeArmed) {
+    for (FaultStep step : {FaultStep::RuntimePerformFinalizers, FaultStep::RuntimeExit})
+        EXPECT_THROW(FaultInjection::arm(step), UnsupportedOperationException) << stepName(step);
+    EXPECT_THROW(FaultInjection::arm(FaultStep::RuntimeRun, 0), UnsupportedOperationException);
+    RuntimePerformFinalizers();
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
 TEST_F(Road, FailingReportStillFailsTheRun) {
-    FaultInjection::arm("_UnhandledException");
+    FaultInjection::arm(FaultStep::UnhandledException);
     CaptureStderr();
     EXPECT_THROW(_UnhandledException(std::make_exception_ptr(NilObjectException("App"))), RuntimeException);
     EXPECT_TRUE(contains(GetCapturedStderr(), "NilObjectException: App\n"));
@@ -321,7 +334,7 @@ TEST_F(Road, FailingReportStillFailsTheRun) {
 TEST_F(Road, FailedMenuBarBuildLeavesTheItemsBeforeIt) {
     auto bar = make<MenuBar>();
     bar->AddMenu(make<MenuItem>());
-    FaultInjection::arm("MenuItem.AddMenu");
+    FaultInjection::arm(FaultStep::MenuItemAddMenu);
     EXPECT_THROW(bar->AddMenu(make<MenuItem>()), RuntimeException);
     EXPECT_EQ(bar->Count(), 1);
 }

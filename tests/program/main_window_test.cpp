@@ -444,7 +444,7 @@ TEST_F(MainWindowTest, FailedMenuBarStopsTheBuildBeforeAnyControlOrOpen) {
     {
         AllocationHook hook(main_::main::classInfo(),
                             [&](const fw::Ref<fw::Object>& w) { failed = w.as<main_::main>(); });
-        fw::FaultInjection::arm("MenuItem.AddMenu");
+        fw::FaultInjection::arm(fw::FaultStep::MenuItemAddMenu);
         EXPECT_THROW(window(), fw::RuntimeException);
     }
     fw::FaultInjection::disarm();

@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -78,7 +79,7 @@ public:
     std::vector<std::string> args{"tessavorlink"};
     std::vector<std::string> env;
     std::string resources = kRepoResources.string();
-    std::string failAt; // a step armed to fail during the run
+    std::optional<fw::FaultStep> failAt; // a step armed to fail during the run
 
     bool loopRan = false;
     bool timedOut = false;
@@ -104,7 +105,7 @@ public:
             envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        if (!failAt.empty()) fw::FaultInjection::arm(failAt);
+        if (failAt) fw::FaultInjection::arm(*failAt);
         StderrCapture capture;
         int status = main_entry(int(args.size()), argv.data(), envp.data(), nullptr);
         errors = capture.finish();
@@ -442,12 +443,12 @@ TEST(Road, QtOptionsOnTheCommandLineChangeNothing) {
 
 // What start-up had done by the time a failure stopped it.
 struct FailureCase {
-    const char* step;
+    fw::FaultStep step;
     bool appMade, versioned, barBuilt, barInstalled, handler, mainWindow;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << c.step;
+    *os << fw::stepName(c.step);
 }
 
 class RoadFailure : public ::testing::TestWithParam<FailureCase> {};
@@ -463,7 +464,8 @@ TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
     EXPECT_FALSE(road.timedOut);
     auto reports = road.reports();
     ASSERT_EQ(reports.size(), 1u) << road.errors;
-    EXPECT_NE(reports[0].find(std::string("injected failure at ") + c.step), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("injected failure at " + std::string(fw::stepName(c.step))), std::string::npos)
+        << reports[0];
 
     EXPECT_EQ(!road.app.isNil(), c.appMade);
     EXPECT_EQ(!road.app.isNil() && road.app->MajorVersion() == 2 && road.app->StageCode() == 2, c.versioned);
@@ -477,31 +479,32 @@ TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
 }
 
 constexpr bool F = false, T = true;
-INSTANTIATE_TEST_SUITE_P(EachStep, RoadFailure,
-                         ::testing::Values(FailureCase{"RuntimeInit", F, F, F, F, F, F},
-                                           FailureCase{"RuntimePerformInitializers", F, F, F, F, F, F},
-                                           FailureCase{"_RuntimeSetExceptionHelper", F, F, F, F, F, F},
-                                           FailureCase{"Application._SetSupportsHiDPI", F, F, F, F, F, F},
-                                           FailureCase{"RuntimeRegisterClasses", F, F, F, F, F, F},
-                                           FailureCase{"RuntimeBindPlugins", F, F, F, F, F, F},
-                                           FailureCase{"RuntimeNewObject", F, F, F, F, F, F},
-                                           FailureCase{"Application._x_SetVersionData", T, F, F, F, F, F},
-                                           FailureCase{"Application._SanityCheckWDDM", T, T, F, F, F, F},
-                                           FailureCase{"MenuItem.AddMenu", T, T, F, F, F, F},
-                                           FailureCase{"Application.MenuBar.Set", T, T, T, F, F, F},
-                                           FailureCase{"_RuntimeRegisterAppObject", T, T, T, T, F, F},
-                                           FailureCase{"DesktopColorPicker.Close", T, T, T, T, F, F},
-                                           FailureCase{"Application._AddMenuHandler", T, T, T, T, F, F},
-                                           FailureCase{"_RunFrameworkInitialization", T, T, T, T, T, F},
-                                           FailureCase{"_RunFrameworkInitialization.callback", T, T, T, T, T,
-                                                       F},
-                                           FailureCase{"_RuntimeRun", T, T, T, T, T, T}),
-                         [](const auto& info) {
-                             std::string name = info.param.step;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, RoadFailure,
+    ::testing::Values(FailureCase{fw::FaultStep::RuntimeInit, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimePerformInitializers, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeCreateDelegate, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeSetExceptionHelper, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationSetSupportsHiDPI, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeRegisterClasses, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeBindPlugins, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeNewObject, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationSetVersionData, T, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationSanityCheckWDDM, T, T, F, F, F, F},
+                      FailureCase{fw::FaultStep::MenuItemAddMenu, T, T, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationMenuBarSet, T, T, T, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeRegisterAppObject, T, T, T, T, F, F},
+                      FailureCase{fw::FaultStep::DesktopColorPickerClose, T, T, T, T, F, F},
+                      FailureCase{fw::FaultStep::ApplicationAddMenuHandler, T, T, T, T, F, F},
+                      FailureCase{fw::FaultStep::RunFrameworkInitialization, T, T, T, T, T, F},
+                      FailureCase{fw::FaultStep::RunFrameworkInitializationCallback, T, T, T, T, T, F},
+                      FailureCase{fw::FaultStep::RuntimeRun, T, T, T, T, T, T}),
+    [](const auto& info) {
+        std::string name(fw::stepName(info.param.step));
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 // A real failure (an unbindable plug-in entry) whose report itself fails: still one report, then
 // finalisation and a non-zero exit instead of a crash.
@@ -510,7 +513,7 @@ TEST(Road, FailingReportStillShutsDown) {
     const auto name = entry.entryName;
     entry.entryName = "ImageWell.Image.Missing";
     Road road;
-    road.failAt = "_UnhandledException";
+    road.failAt = fw::FaultStep::UnhandledException;
     int status = road.run();
     entry.entryName = name;
 
