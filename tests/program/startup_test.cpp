@@ -25,6 +25,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <regex>
 #include <sstream>
@@ -84,6 +85,7 @@ public:
     bool loopRan = false;
     bool timedOut = false;
     std::string errors;
+    std::vector<std::string> steps; // every step of the framework passed, in order
     fw::Ref<App> app;
 
     int run() {
@@ -106,9 +108,11 @@ public:
         envp.push_back(nullptr);
 
         if (failAt) fw::FaultInjection::arm(*failAt);
+        fw::FaultInjection::startTrace();
         StderrCapture capture;
         int status = main_entry(int(args.size()), argv.data(), envp.data(), nullptr);
         errors = capture.finish();
+        steps = fw::FaultInjection::takeTrace();
 
         delete probeContext;
         probeContext = nullptr;
@@ -342,6 +346,44 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
     EXPECT_TRUE(fw::_GetImplicitWindow("WIInfo.WIInfo").isNil());
 }
 
+// The whole road of a start-up and quit, in order. What the menu bar's and the main window's own
+// construction pass is theirs, not the road's: only the steps named here are compared.
+TEST(Road, PassesItsStepsInOrder) {
+    const std::vector<std::string> expected{
+        "RuntimeInit",
+        "RuntimePerformInitializers",
+        "RuntimeCreateDelegate ( Ptr, Ptr ) as Object",
+        "_RuntimeSetExceptionHelper",
+        "Application._SetSupportsHiDPI",
+        "RuntimeRegisterClasses",
+        "RuntimeBindPlugins",
+        "RuntimeNewObject App",
+        "Application._x_SetVersionData",
+        "Application._SanityCheckWDDM",
+        "RuntimeNewObject MenuBar1.MenuBar1",
+        "Application.MenuBar.Set",
+        "_RuntimeRegisterAppObject",
+        "DesktopColorPicker.Close",
+        "RuntimeCreateDelegate (  ) as Boolean",
+        "Application._AddMenuHandler",
+        "RuntimeCreateDelegate (  )",
+        "_RunFrameworkInitialization",
+        "_RunFrameworkInitialization.callback",
+        "RuntimeNewObject main.main",
+        "_RuntimeRun",
+        "RuntimePerformFinalizers",
+        "RuntimeExit",
+    };
+    Road road;
+    road.inLoop = [] { choose(fw::_GetImplicitWindow("main.main"), "Quit"); };
+    ASSERT_EQ(road.run(), 0);
+    ASSERT_FALSE(road.timedOut);
+    std::vector<std::string> roadSteps;
+    std::ranges::copy_if(road.steps, std::back_inserter(roadSteps),
+                         [&](const std::string& step) { return std::ranges::count(expected, step) > 0; });
+    EXPECT_EQ(roadSteps, expected);
+}
+
 TEST(Road, RunsAgainInTheSameProcessWithANewMenuBarAndWindow) {
     fw::Ref<MenuBar1::MenuBar1> bars[2];
     for (auto& bar : bars) {
@@ -453,6 +495,18 @@ void PrintTo(const FailureCase& c, std::ostream* os) {
 
 class RoadFailure : public ::testing::TestWithParam<FailureCase> {};
 
+// One report, then shut-down along the normal path.
+::testing::AssertionResult endsWithReportAndShutDown(const std::vector<std::string>& steps) {
+    const std::vector<std::string> end{"_UnhandledException", "RuntimePerformFinalizers", "RuntimeExit"};
+    if (steps.size() >= end.size() && std::equal(end.begin(), end.end(), steps.end() - end.size()) &&
+        std::ranges::count(steps, end[0]) == 1)
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure() << "the road ends";
+    for (auto step = steps.size() > 5 ? steps.end() - 5 : steps.begin(); step != steps.end(); ++step)
+        failure << " | " << *step;
+    return failure;
+}
+
 TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
     const FailureCase& c = GetParam();
     Road road;
@@ -462,6 +516,7 @@ TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
     EXPECT_NE(road.run(), 0);
     EXPECT_FALSE(road.loopRan);
     EXPECT_FALSE(road.timedOut);
+    EXPECT_TRUE(endsWithReportAndShutDown(road.steps));
     auto reports = road.reports();
     ASSERT_EQ(reports.size(), 1u) << road.errors;
     EXPECT_NE(reports[0].find("injected failure at " + std::string(fw::stepName(c.step))), std::string::npos)
@@ -520,6 +575,7 @@ TEST(Road, FailingReportStillShutsDown) {
     EXPECT_NE(status, 0);
     EXPECT_FALSE(road.loopRan);
     EXPECT_FALSE(road.timedOut);
+    EXPECT_TRUE(endsWithReportAndShutDown(road.steps));
     auto reports = road.reports();
     ASSERT_EQ(reports.size(), 1u) << road.errors;
     EXPECT_EQ(reports[0].rfind("PluginBindingException: ", 0), 0u) << reports[0];
