@@ -194,6 +194,9 @@ std::exception_ptr RuntimeTakePendingFailure() {
 
 void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper) {
     FaultInjection::point(FaultStep::RuntimeSetExceptionHelper);
+    if (helper && !helper->accepts<Ref<Object>, void (*)(void*), void*>())
+        throw IllegalCastException("the exception helper \"" + helper->Signature() +
+                                   "\" does not take ( Ptr, Ptr ) as Object");
     road().exceptionHelper = helper;
 }
 

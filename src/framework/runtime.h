@@ -35,6 +35,8 @@ std::span<const std::string> RuntimeCommandLine();
 // the table and stays pending for _Main (RuntimeTakePendingFailure hands it out and clears it).
 void RuntimePerformInitializers(std::span<const Initializer> programInitializers);
 std::exception_ptr RuntimeTakePendingFailure();
+// The guarded dispatch runs event handlers through the helper. It must take ( Ptr, Ptr ) and give
+// an Object, as _CallFunctionWithExceptionHandling does, else IllegalCastException; nil removes it.
 void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper);
 Ref<Delegate> RuntimeExceptionHelper();
 // The framework's runtime class registration (boxed values, exceptions, message dialog, ...).

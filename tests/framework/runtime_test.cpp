@@ -69,6 +69,11 @@ Ref<Delegate> callback(std::function<void()> body) {
     return Delegate::make(std::move(body), "(  )", 0);
 }
 
+using HelperShape = Ref<Object>(void (*)(void*), void*);
+Ref<Delegate> exceptionHelper(std::function<HelperShape> body = _CallFunctionWithExceptionHandling) {
+    return Delegate::make(std::move(body), "( Ptr, Ptr ) as Object", 0);
+}
+
 std::vector<std::string> order;
 void first() {
     order.push_back("first");
@@ -352,10 +357,11 @@ void store(void* target) {
 } // namespace
 
 TEST_F(Road, ExceptionHelperHandsBackRuntimeExceptionsAsObjects) {
-    auto helper =
-        Delegate::make(std::function<Ref<Object>(void (*)(void*), void*)>(_CallFunctionWithExceptionHandling),
-                       "( Ptr, Ptr ) as Object", 0);
+    auto helper = exceptionHelper();
     _RuntimeSetExceptionHelper(helper);
+    EXPECT_EQ(RuntimeExceptionHelper(), helper);
+    // One that could not run a routine is refused, and the last one stays.
+    EXPECT_THROW(_RuntimeSetExceptionHelper(callback([] {})), IllegalCastException);
     EXPECT_EQ(RuntimeExceptionHelper(), helper);
 
     int value = 0;
@@ -370,6 +376,42 @@ TEST_F(Road, ExceptionHelperHandsBackRuntimeExceptionsAsObjects) {
 
     EXPECT_THROW(_CallFunctionWithExceptionHandling(raiseStandard, nullptr), std::logic_error);
     EXPECT_THROW(_CallFunctionWithExceptionHandling(nullptr, nullptr), NilObjectException);
+}
+
+TEST_F(Road, GuardedDispatchRunsHandlersThroughTheExceptionHelper) {
+    int helperRuns = 0;
+    _RuntimeSetExceptionHelper(exceptionHelper([&](void (*routine)(void*), void* argument) {
+        ++helperRuns;
+        return _CallFunctionWithExceptionHandling(routine, argument);
+    }));
+    int handlerRuns = 0;
+    CaptureStderr();
+    EXPECT_TRUE(dispatchGuarded([&] { ++handlerRuns; }));
+    EXPECT_FALSE(dispatchGuarded([] { throw NilObjectException("the window is gone"); }));
+    EXPECT_FALSE(dispatchGuarded([] { throw std::logic_error("not ours"); })); // passes the helper by
+    const std::string errors = GetCapturedStderr();
+    EXPECT_EQ(handlerRuns, 1);
+    EXPECT_EQ(helperRuns, 3);
+    EXPECT_TRUE(contains(errors, "NilObjectException: the window is gone\n"));
+    EXPECT_TRUE(contains(errors, "std::exception: not ours\n"));
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
+// A helper that hands back the wrong thing, or fails itself, is a handler failure like any other.
+TEST_F(Road, FaultyExceptionHelperIsReportedAndTheRunGoesOn) {
+    const std::function<HelperShape> faulty[] = {
+        [](void (*)(void*), void*) { return Ref<Object>(make<Application>()); },
+        [](void (*)(void*), void*) -> Ref<Object> { throw OutOfBoundsException("helper"); },
+    };
+    CaptureStderr();
+    for (const auto& body : faulty) {
+        _RuntimeSetExceptionHelper(exceptionHelper(body));
+        EXPECT_FALSE(dispatchGuarded([] {}));
+    }
+    const std::string errors = GetCapturedStderr();
+    EXPECT_TRUE(contains(errors, "IllegalCastException: "));
+    EXPECT_TRUE(contains(errors, "OutOfBoundsException: helper\n"));
+    EXPECT_EQ(RuntimeExit(), 0);
 }
 
 TEST_F(Road, RuntimeClassesBecomeKnown) {
@@ -415,7 +457,7 @@ TEST_F(Road, UnknownPluginEntryIsNamedAndBindsNothing) {
 
 TEST_F(Road, FinalizersCloseWindowsAndDropTheApplication) {
     _RuntimeRegisterAppObject(make<Application>());
-    _RuntimeSetExceptionHelper(callback([] {}));
+    _RuntimeSetExceptionHelper(exceptionHelper());
     QWidget window;
     window.show();
     RuntimePerformFinalizers();
@@ -450,8 +492,7 @@ Ref<MenuItem> menuItem(Ref<MenuItem> item, const std::string& name, const std::s
 
 TEST_F(Road, WholeRoadRunsUntilTheQuitItemIsChosen) {
     RuntimePerformInitializers({});
-    _RuntimeSetExceptionHelper(Delegate::make(
-        std::function<Ref<Object>(void (*)(void*), void*)>(_CallFunctionWithExceptionHandling), "", 0));
+    _RuntimeSetExceptionHelper(exceptionHelper());
     Application::_SetSupportsHiDPI(true);
     RuntimeRegisterClasses();
     PluginEntry plugins[] = {{"ImageWell.Image.Set", "ImageWell", "ImageWell.dylib"}};
