@@ -122,34 +122,6 @@ void runFrameworkInitializers() {
         classInfo();
 }
 
-Ref<Picture> imageWellImageGet(const Ref<ImageWell>& well) {
-    return well->imageValue();
-}
-void imageWellImageSet(const Ref<ImageWell>& well, const Ref<Picture>& picture) {
-    well->setImageValue(picture);
-}
-void imageWellPluginEntry() {}
-
-struct PluginExport {
-    std::string_view name;
-    void* address;
-};
-
-const std::array<PluginExport, 3>& pluginExports() {
-    static const std::array<PluginExport, 3> exports{{
-        {"_", reinterpret_cast<void*>(&imageWellPluginEntry)},
-        {"ImageWell.Image.Get", reinterpret_cast<void*>(static_cast<ImageWellImageGet>(&imageWellImageGet))},
-        {"ImageWell.Image.Set", reinterpret_cast<void*>(static_cast<ImageWellImageSet>(&imageWellImageSet))},
-    }};
-    return exports;
-}
-
-void* findPluginExport(std::string_view name) {
-    for (const auto& entry : pluginExports())
-        if (entry.name == name) return entry.address;
-    return nullptr;
-}
-
 } // namespace
 
 std::span<const std::string> RuntimeCommandLine() {
@@ -159,6 +131,7 @@ std::span<const std::string> RuntimeCommandLine() {
 void RuntimeInit(int argc, char** argv, char**, char**) {
     auto& state = road();
     state = {};
+    RuntimeUnbindPlugins();
     try {
         FaultInjection::point(FaultStep::RuntimeInit);
         QApplication* app = ensureApplication(argc, argv);
@@ -220,15 +193,6 @@ void RuntimeRegisterClasses() {
         {"WeakRef", &Object::classInfo()},
     };
     (void)runtimeClasses;
-}
-
-void RuntimeBindPlugins(std::span<PluginEntry> table) {
-    FaultInjection::point(FaultStep::RuntimeBindPlugins);
-    for (const PluginEntry& entry : table)
-        if (!findPluginExport(entry.entryName))
-            throw PluginBindingException("no plug-in entry point \"" + std::string(entry.entryName) + "\"");
-    for (PluginEntry& entry : table)
-        entry.address = findPluginExport(entry.entryName);
 }
 
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup) {

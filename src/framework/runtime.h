@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/delegate.h"
+#include "framework/plugin_binding.h"
 
 #include <exception>
 #include <span>
@@ -9,21 +10,10 @@
 
 namespace fw {
 
-class ImageWell;
-class Picture;
-
 // One entry of an ordered initialiser table.
 struct Initializer {
     std::string_view name;
     void (*run)();
-};
-
-// An entry point of a plug-in, bound by name at start-up.
-struct PluginEntry {
-    std::string_view entryName;
-    std::string_view pluginId;
-    std::string_view libraryFile;
-    void* address = nullptr;
 };
 
 // The runtime road, in the order a program calls it. RuntimeInit starts a new road (creating the
@@ -41,13 +31,6 @@ void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper);
 Ref<Delegate> RuntimeExceptionHelper();
 // The framework's runtime class registration (boxed values, exceptions, message dialog, ...).
 void RuntimeRegisterClasses();
-// Binds every entry of the table to the framework's plug-in entry points; a missing entry raises
-// PluginBindingException and leaves the table as it was.
-void RuntimeBindPlugins(std::span<PluginEntry> table);
-// What the image-well plug-in's entry points are: "ImageWell.Image.Get" and "ImageWell.Image.Set"
-// ("_" is the plug-in's own entry, a routine taking and returning nothing).
-using ImageWellImageGet = Ref<Picture> (*)(const Ref<ImageWell>& well);
-using ImageWellImageSet = void (*)(const Ref<ImageWell>& well, const Ref<Picture>& picture);
 // Completes the framework's set-up and calls `lateStartup` (a delegate taking and returning nothing)
 // exactly once; a failure of the callback passes back out.
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup);

@@ -443,6 +443,31 @@ TEST_F(Road, PluginTableIsBoundByEntryName) {
     EXPECT_THROW(get(nullptr), NilObjectException);
 }
 
+TEST_F(Road, ImageWellPictureGoesThroughTheBoundPlugin) {
+    auto well = make<ImageWell>();
+    auto picture = make<Picture>();
+    try {
+        well->Image(picture);
+        FAIL() << "an unbound well took a picture";
+    } catch (const PluginBindingException& e) {
+        EXPECT_TRUE(contains(e.message(), "\"ImageWell.Image.Set\" is used before the plug-ins are bound"));
+    }
+    EXPECT_THROW(well->Image(), PluginBindingException);
+    EXPECT_TRUE(well->imageValue().isNil());
+    {
+        // The table may go once it is bound.
+        PluginEntry table[] = {{"ImageWell.Image.Get", "ImageWell", "ImageWell.dylib"},
+                               {"ImageWell.Image.Set", "ImageWell", "ImageWell.dylib"}};
+        RuntimeBindPlugins(table);
+    }
+    well->Image(picture);
+    EXPECT_EQ(well->imageValue(), picture);
+    EXPECT_EQ(well->Image(), picture);
+
+    RuntimeInit(1, programArgv, nullptr, nullptr); // a new road binds afresh
+    EXPECT_THROW(well->Image(), PluginBindingException);
+}
+
 TEST_F(Road, UnknownPluginEntryIsNamedAndBindsNothing) {
     PluginEntry table[] = {{"ImageWell.Image.Get", "ImageWell", "ImageWell.dylib"},
                            {"ImageWell.Mirror", "ImageWell", "ImageWell.dylib"}};
