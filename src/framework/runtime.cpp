@@ -3,6 +3,8 @@
 #include "framework/application.h"
 #include "framework/canvas.h"
 #include "framework/detail/menu_bar_binding.h"
+#include "framework/detail/platform_start_guard.h"
+#include "framework/detail/qt_convert.h"
 #include "framework/dispatch.h"
 #include "framework/edit_field.h"
 #include "framework/fault_injection.h"
@@ -19,6 +21,7 @@
 #include "framework/window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -46,6 +49,7 @@ struct RoadState {
     std::exception_ptr pending;
     bool failed = false;
     bool quitRequested = false;
+    bool buildingApplication = false; // finalisation must not touch a half-built application
     Ref<Application> app;
     Ref<Delegate> exceptionHelper;
 };
@@ -61,25 +65,83 @@ std::vector<std::string>& commandLine() {
     return words;
 }
 
+// The program's name as it was started: the file name of argv[0], else of its executable, which Qt
+// knows once the application object exists, even while it is being built.
+std::string programName() {
+    if (!commandLine().empty()) {
+        const QString name = QFileInfo(QString::fromLocal8Bit(commandLine().front())).fileName();
+        if (!name.isEmpty()) return name.toStdString();
+    }
+    if (!QCoreApplication::instance()) return {};
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+}
+
+void closeAllWindows() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !isUIThread()) return;
+    // Closing one window may take others with it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        windows.append(widget);
+    for (const QPointer<QWidget>& window : windows)
+        if (window) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void reportNoDisplay() {
+    std::string name = programName();
+    if (!name.empty()) name += ": ";
+    std::fprintf(stderr, "%s%s\n", name.c_str(), detail::displayFailureText().c_str());
+    std::fflush(stderr);
+}
+
+int shutDownWithoutDisplay() {
+    road().failed = true;
+    RuntimePerformFinalizers();
+    return RuntimeExit();
+}
+
+// Marks the application as under construction while it lives.
+struct ApplicationBuild {
+    ApplicationBuild() { road().buildingApplication = true; }
+    ~ApplicationBuild() { road().buildingApplication = false; }
+    ApplicationBuild(const ApplicationBuild&) = delete;
+    ApplicationBuild& operator=(const ApplicationBuild&) = delete;
+};
+
+// Qt's own options (-reverse, -qwindowtitle, -style, ...) must not change the program, so the
+// application sees the program's name alone, or nothing when it was given none. It holds on to
+// argc and argv for its whole life.
+QApplication* buildApplication() {
+    static std::string name;
+    static char* qtArgv[] = {nullptr, nullptr};
+    static int qtArgc = 0;
+    qtArgc = commandLine().empty() ? 0 : 1;
+    if (qtArgc == 1) {
+        name = commandLine().front();
+        qtArgv[0] = name.data();
+    }
+    QApplication* app = nullptr;
+    {
+        const ApplicationBuild building;
+        detail::PlatformStartGuard guard(reportNoDisplay, shutDownWithoutDisplay);
+        // Never deleted: a later road in the same process reuses it, and it must outlive every window.
+        app = new QApplication(qtArgc, qtArgv);
+    }
+    if (QCoreApplication::applicationName().isEmpty())
+        QCoreApplication::setApplicationName(detail::qtText(programName()));
+    return app;
+}
+
 QApplication* ensureApplication(int argc, char** argv) {
     commandLine().clear();
     for (int i = 0; argv && i < argc && argv[i]; ++i)
         commandLine().emplace_back(argv[i]);
-    if (commandLine().empty()) commandLine().emplace_back("tessavorlink");
     if (auto* existing = QCoreApplication::instance()) {
         auto* app = qobject_cast<QApplication*>(existing);
         if (!app) throw UnsupportedOperationException("the framework needs a widget application");
         return app;
     }
-    // Qt's own options (-reverse, -qwindowtitle, -style, ...) must not change the program, so the
-    // application sees the program's name alone. It holds on to argc and argv for its whole life.
-    static std::string name;
-    static char* qtArgv[] = {nullptr, nullptr};
-    static int qtArgc = 1;
-    name = commandLine().front();
-    qtArgv[0] = name.data();
-    // Never deleted: a later road in the same process reuses it, and it must outlive every window.
-    return new QApplication(qtArgc, qtArgv);
+    return buildApplication();
 }
 
 bool displayIsUp() {
@@ -235,16 +297,8 @@ void _UnhandledException(std::exception_ptr failure) {
 
 void RuntimePerformFinalizers() {
     FaultInjection::pass(FaultStep::RuntimePerformFinalizers);
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && isUIThread()) {
-        // Closing one window may take others with it.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            windows.append(widget);
-        for (const QPointer<QWidget>& window : windows)
-            if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     auto& state = road();
+    if (!state.buildingApplication) closeAllWindows();
     state.app = nullptr;
     state.exceptionHelper = nullptr;
     state.quitRequested = false;

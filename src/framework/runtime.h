@@ -18,6 +18,9 @@ struct Initializer {
 
 // The runtime road, in the order a program calls it. RuntimeInit starts a new road (creating the
 // QApplication if there is none); its own failure stays pending instead of escaping the entry routine.
+// A display that cannot be opened ends the process instead, since Qt can go no further: one line
+// on standard error, named after the program (argv[0], else its executable), then the
+// finalisation, and exit status 1.
 void RuntimeInit(int argc, char** argv, char** envp, char** apple);
 // The command line the last RuntimeInit was given, kept by the framework.
 std::span<const std::string> RuntimeCommandLine();

@@ -7,6 +7,7 @@
 #include "framework/picture.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
+#include "support/child_process.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -101,6 +103,50 @@ TEST(RuntimeStart, CreatesTheApplicationAndKeepsItsCommandLine) {
     EXPECT_EQ(QCoreApplication::arguments(), (QStringList{"tessavorlink"}));
     RuntimeInit(0, nullptr, nullptr, nullptr);
     EXPECT_EQ(RuntimeTakePendingFailure(), nullptr);
+    EXPECT_TRUE(RuntimeCommandLine().empty()); // no name of the framework's own making
+}
+
+// The tests below need a process that has not made its application yet.
+
+// Given no command line, the framework takes the program's name from its executable.
+TEST(RuntimeStart, WithoutACommandLineTheProgramGoesByItsExecutable) {
+    if (!inChildProcess()) {
+        EXPECT_EQ(runTestInChild("RuntimeStart.WithoutACommandLineTheProgramGoesByItsExecutable"), 0);
+        return;
+    }
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    RuntimeInit(0, nullptr, nullptr, nullptr);
+    ASSERT_EQ(RuntimeTakePendingFailure(), nullptr);
+    EXPECT_TRUE(RuntimeCommandLine().empty());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("runtime_test"));
+    EXPECT_TRUE(QCoreApplication::arguments().isEmpty());
+}
+
+std::vector<std::string> messagesSeen;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    messagesSeen.push_back(text.toStdString());
+}
+
+// Qt's messages while the application is built reach the handler that was in place, once each,
+// and that handler is in place again afterwards.
+TEST(RuntimeStart, QtMessagesWhileBuildingReachThePreviousHandler) {
+    if (!inChildProcess()) {
+        // The first plug-in does not load, and Qt says so; the second one does.
+        EXPECT_EQ(runTestInChild("RuntimeStart.QtMessagesWhileBuildingReachThePreviousHandler",
+                                 {"QT_QPA_PLATFORM=nosuchplugin;offscreen"}),
+                  0);
+        return;
+    }
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    qInstallMessageHandler(recordMessage);
+    RuntimeInit(1, programArgv, nullptr, nullptr);
+    ASSERT_EQ(RuntimeTakePendingFailure(), nullptr);
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    EXPECT_EQ(std::ranges::count_if(
+                  messagesSeen,
+                  [](const std::string& text) { return text.find("\"nosuchplugin\"") != std::string::npos; }),
+              1);
+    EXPECT_EQ(qInstallMessageHandler(nullptr), &recordMessage);
 }
 
 TEST_F(Road, QuitItemEndsTheRunWithStatusZero) {

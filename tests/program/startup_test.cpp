@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/menu_bar1.h"
 #include "shell/startup.h"
+#include "support/child_process.h"
 #include "workspace/main_window.h"
 #include "workspace/proc_module.h"
 
@@ -32,12 +33,8 @@
 #include <string>
 #include <vector>
 
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -222,24 +219,6 @@ private:
     std::filesystem::path m_folder;
     int m_watch = -1;
 };
-
-// Runs one test of this program in a process of its own, started afresh, and gives its exit status.
-constexpr const char* kChildFlag = "STARTUP_TEST_IN_CHILD";
-int runInChild(const std::string& test) {
-    std::string self = "/proc/self/exe", filter = "--gtest_filter=" + test,
-                flag = kChildFlag + std::string("=1");
-    std::vector<char*> argv{self.data(), filter.data(), nullptr};
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e)
-        envp.push_back(*e);
-    envp.push_back(flag.data());
-    envp.push_back(nullptr);
-    pid_t child = 0;
-    if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
 
 QAction* menuAction(const fw::Ref<fw::Window>& window, const QString& text) {
     for (QAction* action : window->widget()->findChildren<QAction*>())
@@ -455,8 +434,8 @@ TEST(Road, CommandLineAndEnvironmentChangeNothing) {
 // Qt's own options act only while the QApplication is made, so the road runs in a process of its
 // own where it makes it.
 TEST(Road, QtOptionsOnTheCommandLineChangeNothing) {
-    if (!qEnvironmentVariableIsSet(kChildFlag)) {
-        EXPECT_EQ(runInChild("Road.QtOptionsOnTheCommandLineChangeNothing"), 0);
+    if (!inChildProcess()) {
+        EXPECT_EQ(runTestInChild("Road.QtOptionsOnTheCommandLineChangeNothing"), 0);
         return;
     }
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
