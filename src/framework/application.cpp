@@ -16,7 +16,7 @@ void Application::_x_SetVersionData(std::int64_t major, std::int64_t minor, std:
                                     std::int64_t nonRelease, std::int64_t stageCode,
                                     const std::string& longVersion, const std::string& shortVersion,
                                     const std::string& packageInfo) {
-    FaultInjection::point("Application._x_SetVersionData");
+    FaultInjection::point(FaultStep::ApplicationSetVersionData);
     m_major = major;
     m_minor = minor;
     m_bug = bug;
@@ -34,7 +34,7 @@ Ref<fw::MenuBar> Application::MenuBar() const {
 
 void Application::MenuBar(const Ref<fw::MenuBar>& bar) {
     _UITrap();
-    FaultInjection::point("Application.MenuBar.Set");
+    FaultInjection::point(FaultStep::ApplicationMenuBarSet);
     // Outside macOS there is no global menu bar: the windows that install this bar show it.
     m_menuBar = bar;
     detail::MenuBarBinding::updateShortcutContexts();
@@ -42,7 +42,7 @@ void Application::MenuBar(const Ref<fw::MenuBar>& bar) {
 
 void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
     _UITrap();
-    FaultInjection::point("Application._AddMenuHandler");
+    FaultInjection::point(FaultStep::ApplicationAddMenuHandler);
     m_menuHandlers.add(itemName, handler);
 }
 
@@ -62,11 +62,11 @@ bool Application::handleMenuItem(std::string_view itemName) {
 }
 
 void Application::_SanityCheckWDDM() {
-    FaultInjection::point("Application._SanityCheckWDDM");
+    FaultInjection::point(FaultStep::ApplicationSanityCheckWDDM);
 }
 
 void Application::_SetSupportsHiDPI(bool on) {
-    FaultInjection::point("Application._SetSupportsHiDPI");
+    FaultInjection::point(FaultStep::ApplicationSetSupportsHiDPI);
     supportsHiDPI = on;
 }
 

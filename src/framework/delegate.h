@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/fault_injection.h"
 #include "framework/object.h"
 
 #include <any>
@@ -51,6 +52,7 @@ private:
 template <class T, class R, class... Args>
 Ref<Delegate> RuntimeCreateDelegate(R (T::*method)(Args...), const Ref<T>& target, std::string_view signature,
                                     std::int64_t flag) {
+    FaultInjection::point(FaultStep::RuntimeCreateDelegate, signature);
     std::weak_ptr<T> weak = target.shared();
     bool wasNil = target.isNil();
     std::function<R(Args...)> invoker = [weak, wasNil, method](Args... args) -> R {
@@ -65,6 +67,7 @@ Ref<Delegate> RuntimeCreateDelegate(R (T::*method)(Args...), const Ref<T>& targe
 template <class R, class... Args>
 Ref<Delegate> RuntimeCreateDelegate(R (*routine)(Args...), std::nullptr_t, std::string_view signature,
                                     std::int64_t flag) {
+    FaultInjection::point(FaultStep::RuntimeCreateDelegate, signature);
     return Delegate::make(std::function<R(Args...)>(routine), signature, flag);
 }
 

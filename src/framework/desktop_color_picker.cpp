@@ -5,7 +5,7 @@
 namespace fw {
 
 void DesktopColorPicker::Close() {
-    FaultInjection::point("DesktopColorPicker.Close");
+    FaultInjection::point(FaultStep::DesktopColorPickerClose);
 }
 
 } // namespace fw

@@ -1,5 +1,7 @@
 #include "framework/dispatch.h"
 
+#include "framework/runtime.h"
+
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -30,16 +32,34 @@ void reportException(std::string_view className, std::string_view message) {
                  int(message.size()), message.data());
 }
 
+namespace {
+
+void runHandler(void* handler) {
+    (*static_cast<const std::function<void()>*>(handler))();
+}
+
+// The helper hands back the run-time exception that the handler raised; anything else it lets pass.
+bool runThroughHelper(const Delegate& helper, const std::function<void()>& handler) {
+    // The helper's argument is a plain pointer; runHandler only reads through it.
+    void* argument = const_cast<std::function<void()>*>(&handler);
+    auto raised = helper.Invoke<Ref<Object>, void (*)(void*), void*>(&runHandler, argument);
+    if (raised.isNil()) return true;
+    auto caught = raised.as<ExceptionObject>();
+    reportException(caught->className(), caught->message());
+    return false;
+}
+
+} // namespace
+
 bool dispatchGuarded(const std::function<void()>& handler) {
     try {
+        // Held here: the handler may end the road that keeps the helper.
+        if (Ref<Delegate> helper = RuntimeExceptionHelper()) return runThroughHelper(*helper, handler);
         handler();
         return true;
-    } catch (const RuntimeException& e) {
-        reportException(e.className(), e.message());
-    } catch (const std::exception& e) {
-        reportException("std::exception", e.what());
     } catch (...) {
-        reportException("unknown exception", "an exception of unknown type left an event handler");
+        auto [className, message] = describeException(std::current_exception());
+        reportException(className, message);
     }
     return false;
 }

@@ -7,8 +7,10 @@
 namespace fw {
 
 // Runs an event handler at the boundary between Qt and program code. Nothing may unwind through
-// Qt's event loop: an exception that leaves the handler is caught here and handed to the
-// exception reporter, and the event loop goes on. Returns false when the handler failed.
+// Qt's event loop: an exception that leaves the handler is handed to the exception reporter, and
+// the event loop goes on. With an exception helper installed the handler runs through it, and a
+// run-time exception comes back from it; any other exception is caught here. Returns false when
+// the handler failed.
 bool dispatchGuarded(const std::function<void()>& handler);
 
 // Receives exceptions caught by dispatchGuarded. The default prints class and message to stderr.

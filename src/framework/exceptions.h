@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -34,7 +35,14 @@ FW_DECLARE_EXCEPTION(IllegalCastException, RuntimeException)
 FW_DECLARE_EXCEPTION(UnsupportedOperationException, RuntimeException)
 // A malformed layout table: unknown name, missing blank, value past the end.
 FW_DECLARE_EXCEPTION(LayoutTableException, RuntimeException)
-// A plug-in entry point that could not be bound at start-up.
+// A plug-in entry point that could not be bound at start-up, or one used before binding.
 FW_DECLARE_EXCEPTION(PluginBindingException, RuntimeException)
+
+// What a report says of a caught exception. A run-time exception gives its own class; anything
+// else is named as well as C++ allows.
+struct ExceptionDescription {
+    std::string className, message;
+};
+ExceptionDescription describeException(const std::exception_ptr& failure);
 
 } // namespace fw

@@ -272,7 +272,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
 }
 
 void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
-    FaultInjection::point("Graphics.DrawPolygon");
+    FaultInjection::point(FaultStep::GraphicsDrawPolygon);
     Picture& picture = target();
     if (picture.state().recording) picture.record("DrawPolygon(" + listText(points) + ")");
     std::vector<Point> corners = vertices(points);

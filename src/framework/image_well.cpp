@@ -1,6 +1,7 @@
 #include "framework/image_well.h"
 
 #include "framework/detail/picture_view.h"
+#include "framework/plugin_binding.h"
 #include "framework/ui_thread.h"
 
 namespace fw {
@@ -18,11 +19,18 @@ QWidget* ImageWell::createWidget(QWidget* parent) {
 
 Ref<Picture> ImageWell::Image() const {
     _UITrap();
-    return imageValue();
+    return RuntimeBoundPluginEntry<ImageWellImageGet>(kImageWellImageGet)(selfRef());
 }
 
 void ImageWell::Image(const Ref<Picture>& picture) {
-    setImageValue(picture);
+    _UITrap();
+    RuntimeBoundPluginEntry<ImageWellImageSet>(kImageWellImageSet)(selfRef(), picture);
+}
+
+// The plug-in's entry points take the well as an object reference, as the program holds it.
+Ref<ImageWell> ImageWell::selfRef() const {
+    return Ref<ImageWell>(
+        std::static_pointer_cast<ImageWell>(std::const_pointer_cast<Object>(shared_from_this())));
 }
 
 void ImageWell::setImageValue(const Ref<Picture>& picture) {

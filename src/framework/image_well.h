@@ -6,8 +6,9 @@
 namespace fw {
 
 // Shows one picture, centred in its box and scaled down to fit when it is larger. Supplied as a
-// plug-in: the entry points "ImageWell.Image.Get" and "ImageWell.Image.Set" that start-up binds
-// lead to imageValue() and setImageValue(), which Image() and Image(picture) call directly.
+// plug-in: Image() and Image(picture) call the entry points "ImageWell.Image.Get" and
+// "ImageWell.Image.Set" that start-up binds, which lead to imageValue() and setImageValue(). Used
+// before the plug-ins are bound, the property raises PluginBindingException.
 class ImageWell : public RectControl {
     FW_OBJECT(ImageWell, RectControl)
 public:
@@ -25,6 +26,8 @@ protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
+    Ref<ImageWell> selfRef() const;
+
     Ref<Picture> m_image;
 };
 

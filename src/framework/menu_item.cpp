@@ -149,7 +149,7 @@ void MenuItem::Enabled(bool on) {
 
 void MenuItem::AddMenu(const Ref<MenuItem>& item) {
     _UITrap();
-    FaultInjection::point("MenuItem.AddMenu");
+    FaultInjection::point(FaultStep::MenuItemAddMenu);
     MenuItem& child = item.get();
     for (const MenuItem* above = this; above; above = above->m_parent)
         if (above == &child) throw UnsupportedOperationException("a menu item cannot be added below itself");

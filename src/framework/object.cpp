@@ -39,7 +39,7 @@ std::optional<PropertyValue> Object::property(std::string_view name) const {
 }
 
 Ref<Object> RuntimeNewObject(const ClassInfo& info) {
-    FaultInjection::point("RuntimeNewObject");
+    FaultInjection::point(FaultStep::RuntimeNewObject, info.name());
     if (!info.allocate)
         throw UnsupportedOperationException("class " + info.name() + " cannot be allocated by name");
     return info.allocate();

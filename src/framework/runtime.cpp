@@ -3,6 +3,8 @@
 #include "framework/application.h"
 #include "framework/canvas.h"
 #include "framework/detail/menu_bar_binding.h"
+#include "framework/detail/platform_start_guard.h"
+#include "framework/detail/qt_convert.h"
 #include "framework/dispatch.h"
 #include "framework/edit_field.h"
 #include "framework/fault_injection.h"
@@ -19,6 +21,7 @@
 #include "framework/window.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -46,6 +49,7 @@ struct RoadState {
     std::exception_ptr pending;
     bool failed = false;
     bool quitRequested = false;
+    bool buildingApplication = false; // finalisation must not touch a half-built application
     Ref<Application> app;
     Ref<Delegate> exceptionHelper;
 };
@@ -61,42 +65,83 @@ std::vector<std::string>& commandLine() {
     return words;
 }
 
+// The program's name as it was started: the file name of argv[0], else of its executable, which Qt
+// knows once the application object exists, even while it is being built.
+std::string programName() {
+    if (!commandLine().empty()) {
+        const QString name = QFileInfo(QString::fromLocal8Bit(commandLine().front())).fileName();
+        if (!name.isEmpty()) return name.toStdString();
+    }
+    if (!QCoreApplication::instance()) return {};
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toStdString();
+}
+
+void closeAllWindows() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !isUIThread()) return;
+    // Closing one window may take others with it.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        windows.append(widget);
+    for (const QPointer<QWidget>& window : windows)
+        if (window) window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void reportNoDisplay() {
+    std::string name = programName();
+    if (!name.empty()) name += ": ";
+    std::fprintf(stderr, "%s%s\n", name.c_str(), detail::displayFailureText().c_str());
+    std::fflush(stderr);
+}
+
+int shutDownWithoutDisplay() {
+    road().failed = true;
+    RuntimePerformFinalizers();
+    return RuntimeExit();
+}
+
+// Marks the application as under construction while it lives.
+struct ApplicationBuild {
+    ApplicationBuild() { road().buildingApplication = true; }
+    ~ApplicationBuild() { road().buildingApplication = false; }
+    ApplicationBuild(const ApplicationBuild&) = delete;
+    ApplicationBuild& operator=(const ApplicationBuild&) = delete;
+};
+
+// Qt's own options (-reverse, -qwindowtitle, -style, ...) must not change the program, so the
+// application sees the program's name alone, or nothing when it was given none. It holds on to
+// argc and argv for its whole life.
+QApplication* buildApplication() {
+    static std::string name;
+    static char* qtArgv[] = {nullptr, nullptr};
+    static int qtArgc = 0;
+    qtArgc = commandLine().empty() ? 0 : 1;
+    if (qtArgc == 1) {
+        name = commandLine().front();
+        qtArgv[0] = name.data();
+    }
+    QApplication* app = nullptr;
+    {
+        const ApplicationBuild building;
+        detail::PlatformStartGuard guard(reportNoDisplay, shutDownWithoutDisplay);
+        // Never deleted: a later road in the same process reuses it, and it must outlive every window.
+        app = new QApplication(qtArgc, qtArgv);
+    }
+    if (QCoreApplication::applicationName().isEmpty())
+        QCoreApplication::setApplicationName(detail::qtText(programName()));
+    return app;
+}
+
 QApplication* ensureApplication(int argc, char** argv) {
     commandLine().clear();
     for (int i = 0; argv && i < argc && argv[i]; ++i)
         commandLine().emplace_back(argv[i]);
-    if (commandLine().empty()) commandLine().emplace_back("tessavorlink");
     if (auto* existing = QCoreApplication::instance()) {
         auto* app = qobject_cast<QApplication*>(existing);
         if (!app) throw UnsupportedOperationException("the framework needs a widget application");
         return app;
     }
-    // Qt's own options (-reverse, -qwindowtitle, -style, ...) must not change the program, so the
-    // application sees the program's name alone. It holds on to argc and argv for its whole life.
-    static std::string name;
-    static char* qtArgv[] = {nullptr, nullptr};
-    static int qtArgc = 1;
-    name = commandLine().front();
-    qtArgv[0] = name.data();
-    // Never deleted: a later road in the same process reuses it, and it must outlive every window.
-    return new QApplication(qtArgc, qtArgv);
-}
-
-struct Description {
-    std::string className, message;
-};
-
-Description describe(const std::exception_ptr& failure) {
-    if (!failure) return {"unknown", "no exception was given"};
-    try {
-        std::rethrow_exception(failure);
-    } catch (const RuntimeException& e) {
-        return {std::string(e.className()), e.message()};
-    } catch (const std::exception& e) {
-        return {"std::exception", e.what()};
-    } catch (...) {
-        return {"unknown", "an exception of unknown type"};
-    }
+    return buildApplication();
 }
 
 bool displayIsUp() {
@@ -130,34 +175,6 @@ void runFrameworkInitializers() {
     ClassInfo::makeDefinedClassesKnown();
 }
 
-Ref<Picture> imageWellImageGet(const Ref<ImageWell>& well) {
-    return well->imageValue();
-}
-void imageWellImageSet(const Ref<ImageWell>& well, const Ref<Picture>& picture) {
-    well->setImageValue(picture);
-}
-void imageWellPluginEntry() {}
-
-struct PluginExport {
-    std::string_view name;
-    void* address;
-};
-
-const std::array<PluginExport, 3>& pluginExports() {
-    static const std::array<PluginExport, 3> exports{{
-        {"_", reinterpret_cast<void*>(&imageWellPluginEntry)},
-        {"ImageWell.Image.Get", reinterpret_cast<void*>(static_cast<ImageWellImageGet>(&imageWellImageGet))},
-        {"ImageWell.Image.Set", reinterpret_cast<void*>(static_cast<ImageWellImageSet>(&imageWellImageSet))},
-    }};
-    return exports;
-}
-
-void* findPluginExport(std::string_view name) {
-    for (const auto& entry : pluginExports())
-        if (entry.name == name) return entry.address;
-    return nullptr;
-}
-
 } // namespace
 
 std::span<const std::string> RuntimeCommandLine() {
@@ -167,8 +184,9 @@ std::span<const std::string> RuntimeCommandLine() {
 void RuntimeInit(int argc, char** argv, char**, char**) {
     auto& state = road();
     state = {};
+    RuntimeUnbindPlugins();
     try {
-        FaultInjection::point("RuntimeInit");
+        FaultInjection::point(FaultStep::RuntimeInit);
         QApplication* app = ensureApplication(argc, argv);
 #ifdef Q_OS_MACOS
         app->setQuitOnLastWindowClosed(false);
@@ -183,7 +201,7 @@ void RuntimeInit(int argc, char** argv, char**, char**) {
 
 void RuntimePerformInitializers(std::span<const Initializer> programInitializers) {
     try {
-        FaultInjection::point("RuntimePerformInitializers");
+        FaultInjection::point(FaultStep::RuntimePerformInitializers);
         runFrameworkInitializers();
         for (const Initializer& initializer : programInitializers) {
             if (!initializer.run)
@@ -201,7 +219,10 @@ std::exception_ptr RuntimeTakePendingFailure() {
 }
 
 void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper) {
-    FaultInjection::point("_RuntimeSetExceptionHelper");
+    FaultInjection::point(FaultStep::RuntimeSetExceptionHelper);
+    if (helper && !helper->accepts<Ref<Object>, void (*)(void*), void*>())
+        throw IllegalCastException("the exception helper \"" + helper->Signature() +
+                                   "\" does not take ( Ptr, Ptr ) as Object");
     road().exceptionHelper = helper;
 }
 
@@ -210,7 +231,7 @@ Ref<Delegate> RuntimeExceptionHelper() {
 }
 
 void RuntimeRegisterClasses() {
-    FaultInjection::point("RuntimeRegisterClasses");
+    FaultInjection::point(FaultStep::RuntimeRegisterClasses);
     const ClassInfo* exception = &ExceptionObject::classInfo();
     // The exceptions the runtime raises itself, and the runtime's own helper classes.
     static ClassInfo runtimeClasses[] = {
@@ -227,26 +248,17 @@ void RuntimeRegisterClasses() {
     (void)runtimeClasses;
 }
 
-void RuntimeBindPlugins(std::span<PluginEntry> table) {
-    FaultInjection::point("RuntimeBindPlugins");
-    for (const PluginEntry& entry : table)
-        if (!findPluginExport(entry.entryName))
-            throw PluginBindingException("no plug-in entry point \"" + std::string(entry.entryName) + "\"");
-    for (PluginEntry& entry : table)
-        entry.address = findPluginExport(entry.entryName);
-}
-
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup) {
-    FaultInjection::point("_RunFrameworkInitialization");
+    FaultInjection::point(FaultStep::RunFrameworkInitialization);
     _UITrap();
-    FaultInjection::point("_RunFrameworkInitialization.callback");
+    FaultInjection::point(FaultStep::RunFrameworkInitializationCallback);
     lateStartup->Invoke<void>();
 }
 
 void _RuntimeRun() {
     auto& state = road();
     try {
-        FaultInjection::point("_RuntimeRun");
+        FaultInjection::point(FaultStep::RuntimeRun);
     } catch (...) {
         state.pending = std::current_exception();
     }
@@ -267,35 +279,29 @@ void RuntimeQuit() {
 }
 
 void _UnhandledException(std::exception_ptr failure) {
-    auto [className, message] = describe(failure);
+    auto [className, message] = describeException(failure);
     printReport(className, message);
     road().failed = true;
-    FaultInjection::point("_UnhandledException");
+    FaultInjection::point(FaultStep::UnhandledException);
     showReport(className, message);
 }
 
 void RuntimePerformFinalizers() {
-    if (qobject_cast<QApplication*>(QCoreApplication::instance()) && isUIThread()) {
-        // Closing one window may take others with it.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            windows.append(widget);
-        for (const QPointer<QWidget>& window : windows)
-            if (window) window->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    FaultInjection::pass(FaultStep::RuntimePerformFinalizers);
     auto& state = road();
+    if (!state.buildingApplication) closeAllWindows();
     state.app = nullptr;
     state.exceptionHelper = nullptr;
     state.quitRequested = false;
 }
 
 int RuntimeExit() {
+    FaultInjection::pass(FaultStep::RuntimeExit);
     return road().failed ? 1 : 0;
 }
 
 void _RuntimeRegisterAppObject(const Ref<Application>& app) {
-    FaultInjection::point("_RuntimeRegisterAppObject");
+    FaultInjection::point(FaultStep::RuntimeRegisterAppObject);
     road().app = app;
     detail::MenuBarBinding::updateShortcutContexts();
 }
@@ -308,8 +314,9 @@ Ref<Object> _CallFunctionWithExceptionHandling(void (*routine)(void*), void* arg
     if (!routine) throw NilObjectException("the exception helper was given no routine");
     try {
         routine(argument);
-    } catch (const RuntimeException& e) {
-        return make<ExceptionObject>(std::current_exception(), std::string(e.className()), e.message());
+    } catch (const RuntimeException&) {
+        auto [className, message] = describeException(std::current_exception());
+        return make<ExceptionObject>(std::current_exception(), std::move(className), std::move(message));
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/delegate.h"
+#include "framework/plugin_binding.h"
 
 #include <exception>
 #include <span>
@@ -9,25 +10,17 @@
 
 namespace fw {
 
-class ImageWell;
-class Picture;
-
 // One entry of an ordered initialiser table.
 struct Initializer {
     std::string_view name;
     void (*run)();
 };
 
-// An entry point of a plug-in, bound by name at start-up.
-struct PluginEntry {
-    std::string_view entryName;
-    std::string_view pluginId;
-    std::string_view libraryFile;
-    void* address = nullptr;
-};
-
 // The runtime road, in the order a program calls it. RuntimeInit starts a new road (creating the
 // QApplication if there is none); its own failure stays pending instead of escaping the entry routine.
+// A display that cannot be opened ends the process instead, since Qt can go no further: one line
+// on standard error, named after the program (argv[0], else its executable), then the
+// finalisation, and exit status 1.
 void RuntimeInit(int argc, char** argv, char** envp, char** apple);
 // The command line the last RuntimeInit was given, kept by the framework.
 std::span<const std::string> RuntimeCommandLine();
@@ -35,17 +28,12 @@ std::span<const std::string> RuntimeCommandLine();
 // the table and stays pending for _Main (RuntimeTakePendingFailure hands it out and clears it).
 void RuntimePerformInitializers(std::span<const Initializer> programInitializers);
 std::exception_ptr RuntimeTakePendingFailure();
+// The guarded dispatch runs event handlers through the helper. It must take ( Ptr, Ptr ) and give
+// an Object, as _CallFunctionWithExceptionHandling does, else IllegalCastException; nil removes it.
 void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper);
 Ref<Delegate> RuntimeExceptionHelper();
 // The framework's runtime class registration (boxed values, exceptions, message dialog, ...).
 void RuntimeRegisterClasses();
-// Binds every entry of the table to the framework's plug-in entry points; a missing entry raises
-// PluginBindingException and leaves the table as it was.
-void RuntimeBindPlugins(std::span<PluginEntry> table);
-// What the image-well plug-in's entry points are: "ImageWell.Image.Get" and "ImageWell.Image.Set"
-// ("_" is the plug-in's own entry, a routine taking and returning nothing).
-using ImageWellImageGet = Ref<Picture> (*)(const Ref<ImageWell>& well);
-using ImageWellImageSet = void (*)(const Ref<ImageWell>& well, const Ref<Picture>& picture);
 // Completes the framework's set-up and calls `lateStartup` (a delegate taking and returning nothing)
 // exactly once; a failure of the callback passes back out.
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup);

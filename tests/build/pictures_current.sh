@@ -11,8 +11,10 @@ for picture in VeveraVodi.jpg mathematikquendal-100px.jpg; do
     if ! cmp -s "$source" "$copy"; then
         echo "FAILED: $copy differs from its source"; status=1
     fi
-    # The copy's own rule, with the source as its input.
-    if ! ninja -C "$build_dir" -t query "resources/$picture" 2>/dev/null | grep -qF "$source"; then
+    # The copy's own rule, with the source as its input. (Read whole first: grep -q would close the
+    # pipe early and fail the query under pipefail.)
+    rule=$(ninja -C "$build_dir" -t query "resources/$picture" 2>&1)
+    if ! grep -qF "$source" <<<"$rule"; then
         echo "FAILED: resources/$picture is not built from $source"; status=1
     fi
 done

@@ -7,6 +7,7 @@
 #include "framework/listbox.h"
 #include "framework/menu_item.h"
 #include "framework/picture.h"
+#include "framework/plugin_binding.h"
 #include "framework/push_button.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
@@ -397,7 +398,15 @@ struct WellCase {
     int pictureWidth, pictureHeight;
     QRect shown; // where the picture lies in the 160 x 160 well
 };
-class ImageWellTest : public ControlsTest, public ::testing::WithParamInterface<WellCase> {};
+class ImageWellTest : public ControlsTest, public ::testing::WithParamInterface<WellCase> {
+protected:
+    // The well's picture property comes from its plug-in, as start-up binds it.
+    static void SetUpTestSuite() {
+        PluginEntry entries[] = {{kImageWellImageGet, "ImageWell", "ImageWell"},
+                                 {kImageWellImageSet, "ImageWell", "ImageWell"}};
+        RuntimeBindPlugins(entries);
+    }
+};
 
 TEST_P(ImageWellTest, ShowsThePictureCentredAndNeverLarger) {
     auto well = add<ImageWell>("ImageWell1", {{"Left", 39}, {"Top", 57}, {"Width", 160}, {"Height", 160}});

@@ -7,6 +7,7 @@
 #include "framework/picture.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
+#include "support/child_process.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <memory>
@@ -69,6 +71,11 @@ Ref<Delegate> callback(std::function<void()> body) {
     return Delegate::make(std::move(body), "(  )", 0);
 }
 
+using HelperShape = Ref<Object>(void (*)(void*), void*);
+Ref<Delegate> exceptionHelper(std::function<HelperShape> body = _CallFunctionWithExceptionHandling) {
+    return Delegate::make(std::move(body), "( Ptr, Ptr ) as Object", 0);
+}
+
 std::vector<std::string> order;
 void first() {
     order.push_back("first");
@@ -96,6 +103,50 @@ TEST(RuntimeStart, CreatesTheApplicationAndKeepsItsCommandLine) {
     EXPECT_EQ(QCoreApplication::arguments(), (QStringList{"tessavorlink"}));
     RuntimeInit(0, nullptr, nullptr, nullptr);
     EXPECT_EQ(RuntimeTakePendingFailure(), nullptr);
+    EXPECT_TRUE(RuntimeCommandLine().empty()); // no name of the framework's own making
+}
+
+// The tests below need a process that has not made its application yet.
+
+// Given no command line, the framework takes the program's name from its executable.
+TEST(RuntimeStart, WithoutACommandLineTheProgramGoesByItsExecutable) {
+    if (!inChildProcess()) {
+        EXPECT_EQ(runTestInChild("RuntimeStart.WithoutACommandLineTheProgramGoesByItsExecutable"), 0);
+        return;
+    }
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    RuntimeInit(0, nullptr, nullptr, nullptr);
+    ASSERT_EQ(RuntimeTakePendingFailure(), nullptr);
+    EXPECT_TRUE(RuntimeCommandLine().empty());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("runtime_test"));
+    EXPECT_TRUE(QCoreApplication::arguments().isEmpty());
+}
+
+std::vector<std::string> messagesSeen;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
+    messagesSeen.push_back(text.toStdString());
+}
+
+// Qt's messages while the application is built reach the handler that was in place, once each,
+// and that handler is in place again afterwards.
+TEST(RuntimeStart, QtMessagesWhileBuildingReachThePreviousHandler) {
+    if (!inChildProcess()) {
+        // The first plug-in does not load, and Qt says so; the second one does.
+        EXPECT_EQ(runTestInChild("RuntimeStart.QtMessagesWhileBuildingReachThePreviousHandler",
+                                 {"QT_QPA_PLATFORM=nosuchplugin;offscreen"}),
+                  0);
+        return;
+    }
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    qInstallMessageHandler(recordMessage);
+    RuntimeInit(1, programArgv, nullptr, nullptr);
+    ASSERT_EQ(RuntimeTakePendingFailure(), nullptr);
+    EXPECT_EQ(QGuiApplication::platformName(), QStringLiteral("offscreen"));
+    EXPECT_EQ(std::ranges::count_if(
+                  messagesSeen,
+                  [](const std::string& text) { return text.find("\"nosuchplugin\"") != std::string::npos; }),
+              1);
+    EXPECT_EQ(qInstallMessageHandler(nullptr), &recordMessage);
 }
 
 TEST_F(Road, QuitItemEndsTheRunWithStatusZero) {
@@ -208,17 +259,33 @@ TEST_P(Report, PrintsClassAndMessageAndFailsTheRun) {
     EXPECT_EQ(RuntimeExit(), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Failures, Report,
-    testing::Values(
-        ReportCase{"RuntimeClass",
-                   [] { return std::make_exception_ptr(PluginBindingException("no entry \"x\"")); },
-                   "PluginBindingException: no entry \"x\"\n"},
-        ReportCase{"Standard", [] { return std::make_exception_ptr(std::out_of_range("vector")); },
-                   "std::exception: vector\n"},
-        ReportCase{"Foreign", [] { return std::make_exception_ptr(42); }, "unknown: "},
-        ReportCase{"Nothing", [] { return std::exception_ptr(); }, "unknown: "}),
-    [](const auto& info) { return std::string(info.param.title); });
+// The last case raises nothing, which only the report can be handed.
+const ReportCase kReportCases[] = {
+    {"RuntimeClass", [] { return std::make_exception_ptr(PluginBindingException("no entry \"x\"")); },
+     "PluginBindingException: no entry \"x\"\n"},
+    {"Standard", [] { return std::make_exception_ptr(std::out_of_range("vector")); },
+     "std::exception: vector\n"},
+    {"Foreign", [] { return std::make_exception_ptr(42); }, "unknown: an exception of unknown type\n"},
+    {"Nothing", [] { return std::exception_ptr(); }, "unknown: "},
+};
+std::string reportCaseName(const testing::TestParamInfo<ReportCase>& info) {
+    return info.param.title;
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, Report, testing::ValuesIn(kReportCases), reportCaseName);
+
+// A failing event handler is described as the report describes a failure, and the run goes on.
+class HandlerReport : public Road, public testing::WithParamInterface<ReportCase> {};
+
+TEST_P(HandlerReport, DescribesTheFailureAsTheReportDoes) {
+    CaptureStderr();
+    EXPECT_FALSE(dispatchGuarded([] { std::rethrow_exception(GetParam().failure()); }));
+    EXPECT_TRUE(contains(GetCapturedStderr(), GetParam().line));
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Failures, HandlerReport, testing::ValuesIn(kReportCases, kReportCases + 3),
+                         reportCaseName);
 
 TEST_F(Road, NewRoadForgetsTheLastOnesFailure) {
     CaptureStderr();
@@ -231,7 +298,7 @@ TEST_F(Road, NewRoadForgetsTheLastOnesFailure) {
 
 // Each armed step raises once, then works again.
 struct FaultCase {
-    const char* step;
+    FaultStep step;
     std::function<void()> run;
     bool pending; // the step keeps its failure pending instead of raising it
 };
@@ -240,13 +307,13 @@ class Fault : public Road, public testing::WithParamInterface<FaultCase> {};
 
 TEST_P(Fault, ArmedStepFailsOnce) {
     const FaultCase& c = GetParam();
-    const std::string expected = std::string("injected failure at ") + c.step;
+    const std::string expected = "injected failure at " + std::string(stepName(c.step));
     FaultInjection::arm(c.step);
     CaptureStderr();
     try {
         c.run();
         std::exception_ptr pending = RuntimeTakePendingFailure();
-        ASSERT_TRUE(c.pending && pending) << "no failure at " << c.step;
+        ASSERT_TRUE(c.pending && pending) << "no failure at " << stepName(c.step);
         std::rethrow_exception(pending);
     } catch (const RuntimeException& e) {
         EXPECT_EQ(e.message(), expected);
@@ -269,33 +336,46 @@ Ref<Application> application() {
 INSTANTIATE_TEST_SUITE_P(
     Steps, Fault,
     testing::Values(
-        FaultCase{"RuntimeInit", [] { RuntimeInit(1, programArgv, nullptr, nullptr); }, true},
-        FaultCase{"RuntimePerformInitializers", [] { RuntimePerformInitializers({}); }, true},
-        FaultCase{"_RuntimeSetExceptionHelper", [] { _RuntimeSetExceptionHelper(nullptr); }, false},
-        FaultCase{"Application._SetSupportsHiDPI", [] { Application::_SetSupportsHiDPI(true); }, false},
-        FaultCase{"RuntimeRegisterClasses", [] { RuntimeRegisterClasses(); }, false},
-        FaultCase{"RuntimeBindPlugins", [] { RuntimeBindPlugins({}); }, false},
-        FaultCase{"Application._x_SetVersionData",
+        FaultCase{FaultStep::RuntimeInit, [] { RuntimeInit(1, programArgv, nullptr, nullptr); }, true},
+        FaultCase{FaultStep::RuntimePerformInitializers, [] { RuntimePerformInitializers({}); }, true},
+        FaultCase{FaultStep::RuntimeCreateDelegate, [] { RuntimeCreateDelegate(&first, nullptr, "(  )", 0); },
+                  false},
+        FaultCase{FaultStep::RuntimeSetExceptionHelper, [] { _RuntimeSetExceptionHelper(nullptr); }, false},
+        FaultCase{FaultStep::ApplicationSetSupportsHiDPI, [] { Application::_SetSupportsHiDPI(true); },
+                  false},
+        FaultCase{FaultStep::RuntimeRegisterClasses, [] { RuntimeRegisterClasses(); }, false},
+        FaultCase{FaultStep::RuntimeBindPlugins, [] { RuntimeBindPlugins({}); }, false},
+        FaultCase{FaultStep::ApplicationSetVersionData,
                   [] { application()->_x_SetVersionData(2, 0, 0, 0, 2, "", "", ""); }, false},
-        FaultCase{"Application._SanityCheckWDDM", [] { application()->_SanityCheckWDDM(); }, false},
-        FaultCase{"Application.MenuBar.Set", [] { application()->MenuBar(make<MenuBar>()); }, false},
-        FaultCase{"_RuntimeRegisterAppObject", [] { _RuntimeRegisterAppObject(application()); }, false},
-        FaultCase{"Application._AddMenuHandler",
+        FaultCase{FaultStep::ApplicationSanityCheckWDDM, [] { application()->_SanityCheckWDDM(); }, false},
+        FaultCase{FaultStep::ApplicationMenuBarSet, [] { application()->MenuBar(make<MenuBar>()); }, false},
+        FaultCase{FaultStep::RuntimeRegisterAppObject, [] { _RuntimeRegisterAppObject(application()); },
+                  false},
+        FaultCase{FaultStep::ApplicationAddMenuHandler,
                   [] { application()->_AddMenuHandler("MIAbout", callback([] {})); }, false},
-        FaultCase{"_RunFrameworkInitialization", [] { _RunFrameworkInitialization(callback([] {})); }, false},
-        FaultCase{"_RuntimeRun", [] { _RuntimeRun(); }, false},
-        FaultCase{"_UnhandledException",
+        FaultCase{FaultStep::RunFrameworkInitialization, [] { _RunFrameworkInitialization(callback([] {})); },
+                  false},
+        FaultCase{FaultStep::RuntimeRun, [] { _RuntimeRun(); }, false},
+        FaultCase{FaultStep::UnhandledException,
                   [] { _UnhandledException(std::make_exception_ptr(RuntimeException("x"))); }, false},
-        FaultCase{"MenuItem.AddMenu", [] { make<MenuBar>()->AddMenu(make<MenuItem>()); }, false}),
+        FaultCase{FaultStep::MenuItemAddMenu, [] { make<MenuBar>()->AddMenu(make<MenuItem>()); }, false}),
     [](const auto& info) {
         std::string name;
-        for (char ch : std::string(info.param.step))
+        for (char ch : stepName(info.param.step))
             if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
         return name;
     });
 
+TEST_F(Road, ShutDownStepsAndRunZeroCannotBeArmed) {
+    for (FaultStep step : {FaultStep::RuntimePerformFinalizers, FaultStep::RuntimeExit})
+        EXPECT_THROW(FaultInjection::arm(step), UnsupportedOperationException) << stepName(step);
+    EXPECT_THROW(FaultInjection::arm(FaultStep::RuntimeRun, 0), UnsupportedOperationException);
+    RuntimePerformFinalizers();
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
 TEST_F(Road, FailingReportStillFailsTheRun) {
-    FaultInjection::arm("_UnhandledException");
+    FaultInjection::arm(FaultStep::UnhandledException);
     CaptureStderr();
     EXPECT_THROW(_UnhandledException(std::make_exception_ptr(NilObjectException("App"))), RuntimeException);
     EXPECT_TRUE(contains(GetCapturedStderr(), "NilObjectException: App\n"));
@@ -305,7 +385,7 @@ TEST_F(Road, FailingReportStillFailsTheRun) {
 TEST_F(Road, FailedMenuBarBuildLeavesTheItemsBeforeIt) {
     auto bar = make<MenuBar>();
     bar->AddMenu(make<MenuItem>());
-    FaultInjection::arm("MenuItem.AddMenu");
+    FaultInjection::arm(FaultStep::MenuItemAddMenu);
     EXPECT_THROW(bar->AddMenu(make<MenuItem>()), RuntimeException);
     EXPECT_EQ(bar->Count(), 1);
 }
@@ -323,10 +403,11 @@ void store(void* target) {
 } // namespace
 
 TEST_F(Road, ExceptionHelperHandsBackRuntimeExceptionsAsObjects) {
-    auto helper =
-        Delegate::make(std::function<Ref<Object>(void (*)(void*), void*)>(_CallFunctionWithExceptionHandling),
-                       "( Ptr, Ptr ) as Object", 0);
+    auto helper = exceptionHelper();
     _RuntimeSetExceptionHelper(helper);
+    EXPECT_EQ(RuntimeExceptionHelper(), helper);
+    // One that could not run a routine is refused, and the last one stays.
+    EXPECT_THROW(_RuntimeSetExceptionHelper(callback([] {})), IllegalCastException);
     EXPECT_EQ(RuntimeExceptionHelper(), helper);
 
     int value = 0;
@@ -341,6 +422,42 @@ TEST_F(Road, ExceptionHelperHandsBackRuntimeExceptionsAsObjects) {
 
     EXPECT_THROW(_CallFunctionWithExceptionHandling(raiseStandard, nullptr), std::logic_error);
     EXPECT_THROW(_CallFunctionWithExceptionHandling(nullptr, nullptr), NilObjectException);
+}
+
+TEST_F(Road, GuardedDispatchRunsHandlersThroughTheExceptionHelper) {
+    int helperRuns = 0;
+    _RuntimeSetExceptionHelper(exceptionHelper([&](void (*routine)(void*), void* argument) {
+        ++helperRuns;
+        return _CallFunctionWithExceptionHandling(routine, argument);
+    }));
+    int handlerRuns = 0;
+    CaptureStderr();
+    EXPECT_TRUE(dispatchGuarded([&] { ++handlerRuns; }));
+    EXPECT_FALSE(dispatchGuarded([] { throw NilObjectException("the window is gone"); }));
+    EXPECT_FALSE(dispatchGuarded([] { throw std::logic_error("not ours"); })); // passes the helper by
+    const std::string errors = GetCapturedStderr();
+    EXPECT_EQ(handlerRuns, 1);
+    EXPECT_EQ(helperRuns, 3);
+    EXPECT_TRUE(contains(errors, "NilObjectException: the window is gone\n"));
+    EXPECT_TRUE(contains(errors, "std::exception: not ours\n"));
+    EXPECT_EQ(RuntimeExit(), 0);
+}
+
+// A helper that hands back the wrong thing, or fails itself, is a handler failure like any other.
+TEST_F(Road, FaultyExceptionHelperIsReportedAndTheRunGoesOn) {
+    const std::function<HelperShape> faulty[] = {
+        [](void (*)(void*), void*) { return Ref<Object>(make<Application>()); },
+        [](void (*)(void*), void*) -> Ref<Object> { throw OutOfBoundsException("helper"); },
+    };
+    CaptureStderr();
+    for (const auto& body : faulty) {
+        _RuntimeSetExceptionHelper(exceptionHelper(body));
+        EXPECT_FALSE(dispatchGuarded([] {}));
+    }
+    const std::string errors = GetCapturedStderr();
+    EXPECT_TRUE(contains(errors, "IllegalCastException: "));
+    EXPECT_TRUE(contains(errors, "OutOfBoundsException: helper\n"));
+    EXPECT_EQ(RuntimeExit(), 0);
 }
 
 TEST_F(Road, RuntimeClassesBecomeKnown) {
@@ -372,6 +489,31 @@ TEST_F(Road, PluginTableIsBoundByEntryName) {
     EXPECT_THROW(get(nullptr), NilObjectException);
 }
 
+TEST_F(Road, ImageWellPictureGoesThroughTheBoundPlugin) {
+    auto well = make<ImageWell>();
+    auto picture = make<Picture>();
+    try {
+        well->Image(picture);
+        FAIL() << "an unbound well took a picture";
+    } catch (const PluginBindingException& e) {
+        EXPECT_TRUE(contains(e.message(), "\"ImageWell.Image.Set\" is used before the plug-ins are bound"));
+    }
+    EXPECT_THROW(well->Image(), PluginBindingException);
+    EXPECT_TRUE(well->imageValue().isNil());
+    {
+        // The table may go once it is bound.
+        PluginEntry table[] = {{"ImageWell.Image.Get", "ImageWell", "ImageWell.dylib"},
+                               {"ImageWell.Image.Set", "ImageWell", "ImageWell.dylib"}};
+        RuntimeBindPlugins(table);
+    }
+    well->Image(picture);
+    EXPECT_EQ(well->imageValue(), picture);
+    EXPECT_EQ(well->Image(), picture);
+
+    RuntimeInit(1, programArgv, nullptr, nullptr); // a new road binds afresh
+    EXPECT_THROW(well->Image(), PluginBindingException);
+}
+
 TEST_F(Road, UnknownPluginEntryIsNamedAndBindsNothing) {
     PluginEntry table[] = {{"ImageWell.Image.Get", "ImageWell", "ImageWell.dylib"},
                            {"ImageWell.Mirror", "ImageWell", "ImageWell.dylib"}};
@@ -386,7 +528,7 @@ TEST_F(Road, UnknownPluginEntryIsNamedAndBindsNothing) {
 
 TEST_F(Road, FinalizersCloseWindowsAndDropTheApplication) {
     _RuntimeRegisterAppObject(make<Application>());
-    _RuntimeSetExceptionHelper(callback([] {}));
+    _RuntimeSetExceptionHelper(exceptionHelper());
     QWidget window;
     window.show();
     RuntimePerformFinalizers();
@@ -421,8 +563,7 @@ Ref<MenuItem> menuItem(Ref<MenuItem> item, const std::string& name, const std::s
 
 TEST_F(Road, WholeRoadRunsUntilTheQuitItemIsChosen) {
     RuntimePerformInitializers({});
-    _RuntimeSetExceptionHelper(Delegate::make(
-        std::function<Ref<Object>(void (*)(void*), void*)>(_CallFunctionWithExceptionHandling), "", 0));
+    _RuntimeSetExceptionHelper(exceptionHelper());
     Application::_SetSupportsHiDPI(true);
     RuntimeRegisterClasses();
     PluginEntry plugins[] = {{"ImageWell.Image.Set", "ImageWell", "ImageWell.dylib"}};

@@ -144,7 +144,7 @@ TEST_P(AboutPartialBuild, ControlsMadeBeforeTheFailureStayRegistered) {
         AllocationHook hook(WIInfo::WIInfo::classInfo(),
                             [&](const fw::Ref<fw::Object>& w) { failed = w.as<WIInfo::WIInfo>(); });
         // The window is the first object the build allocates, then one per control.
-        fw::FaultInjection::arm("RuntimeNewObject", GetParam().failingControl + 1);
+        fw::FaultInjection::arm(fw::FaultStep::RuntimeNewObject, GetParam().failingControl + 1);
         EXPECT_THROW(WIInfo::WIInfo::implicitInstance(), fw::RuntimeException);
     }
     fw::FaultInjection::disarm();

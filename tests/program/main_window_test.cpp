@@ -143,7 +143,7 @@ TEST_P(PartialBuildTest, ControlsMadeBeforeTheFailureStayRegistered) {
     {
         AllocationHook hook(main_::main::classInfo(),
                             [&](const fw::Ref<fw::Object>& w) { failed = w.as<main_::main>(); });
-        fw::FaultInjection::arm("RuntimeNewObject", GetParam().failingControl + 1);
+        fw::FaultInjection::arm(fw::FaultStep::RuntimeNewObject, GetParam().failingControl + 1);
         EXPECT_THROW(window(), fw::RuntimeException);
     }
     fw::FaultInjection::disarm();
@@ -253,7 +253,7 @@ TEST_F(MainWindowTest, FailedMenuBarStopsTheBuildBeforeAnyControlOrOpen) {
     {
         AllocationHook hook(main_::main::classInfo(),
                             [&](const fw::Ref<fw::Object>& w) { failed = w.as<main_::main>(); });
-        fw::FaultInjection::arm("MenuItem.AddMenu");
+        fw::FaultInjection::arm(fw::FaultStep::MenuItemAddMenu);
         EXPECT_THROW(window(), fw::RuntimeException);
     }
     fw::FaultInjection::disarm();

@@ -115,7 +115,7 @@ TEST_F(MenuBarTest, UnknownNameFindsNothing) {
 }
 
 TEST_F(MenuBarTest, FailedBuildStoresNothingAndNextFetchBuildsAfresh) {
-    fw::FaultInjection::arm("MenuItem.AddMenu");
+    fw::FaultInjection::arm(fw::FaultStep::MenuItemAddMenu);
     EXPECT_THROW(Bar::implicitInstance(), fw::RuntimeException);
     EXPECT_TRUE(MenuBar1::_implicitInstance.isNil());
 
@@ -135,7 +135,7 @@ TEST_F(MenuBarTest, BuildFailingMidwayReleasesThePartlyBuiltBar) {
         AllocationHook appleHook(fw::AppleMenuItem::classInfo(), record);
         AllocationHook quitHook(fw::QuitMenuItem::classInfo(), record);
         // The File menu and its two entries go in; attaching the Edit menu fails.
-        fw::FaultInjection::arm("MenuItem.AddMenu", 4);
+        fw::FaultInjection::arm(fw::FaultStep::MenuItemAddMenu, 4);
         EXPECT_THROW(Bar::implicitInstance(), fw::RuntimeException);
     }
     EXPECT_TRUE(MenuBar1::_implicitInstance.isNil());

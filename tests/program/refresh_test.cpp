@@ -260,7 +260,7 @@ TEST_F(RefreshTest, FailedRefreshAtTheOpeningLeavesTheAxesAloneOnTheCanvas) {
     {
         AllocationHook hook(main_::main::classInfo(),
                             [&](const fw::Ref<fw::Object>& w) { opening = w.as<main_::main>(); });
-        fw::FaultInjection::arm("Graphics.DrawPolygon"); // the refresh's source figure
+        fw::FaultInjection::arm(fw::FaultStep::GraphicsDrawPolygon); // the refresh's source figure
         EXPECT_THROW(window(), fw::RuntimeException);
     }
     ASSERT_TRUE(opening);

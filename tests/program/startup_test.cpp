@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/menu_bar1.h"
 #include "shell/startup.h"
+#include "support/child_process.h"
 #include "workspace/main_window.h"
 #include "workspace/proc_module.h"
 
@@ -25,17 +26,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <iterator>
+#include <optional>
 #include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <spawn.h>
 #include <sys/inotify.h>
-#include <sys/wait.h>
 #include <unistd.h>
-
-extern char** environ;
 
 namespace {
 
@@ -78,11 +77,12 @@ public:
     std::vector<std::string> args{"tessavorlink"};
     std::vector<std::string> env;
     std::string resources = kRepoResources.string();
-    std::string failAt; // a step armed to fail during the run
+    std::optional<fw::FaultStep> failAt; // a step armed to fail during the run
 
     bool loopRan = false;
     bool timedOut = false;
     std::string errors;
+    std::vector<std::string> steps; // every step of the framework passed, in order
     fw::Ref<App> app;
 
     int run() {
@@ -104,10 +104,12 @@ public:
             envp.push_back(e.data());
         envp.push_back(nullptr);
 
-        if (!failAt.empty()) fw::FaultInjection::arm(failAt);
+        if (failAt) fw::FaultInjection::arm(*failAt);
+        fw::FaultInjection::startTrace();
         StderrCapture capture;
         int status = main_entry(int(args.size()), argv.data(), envp.data(), nullptr);
         errors = capture.finish();
+        steps = fw::FaultInjection::takeTrace();
 
         delete probeContext;
         probeContext = nullptr;
@@ -218,24 +220,6 @@ private:
     int m_watch = -1;
 };
 
-// Runs one test of this program in a process of its own, started afresh, and gives its exit status.
-constexpr const char* kChildFlag = "STARTUP_TEST_IN_CHILD";
-int runInChild(const std::string& test) {
-    std::string self = "/proc/self/exe", filter = "--gtest_filter=" + test,
-                flag = kChildFlag + std::string("=1");
-    std::vector<char*> argv{self.data(), filter.data(), nullptr};
-    std::vector<char*> envp;
-    for (char** e = environ; *e; ++e)
-        envp.push_back(*e);
-    envp.push_back(flag.data());
-    envp.push_back(nullptr);
-    pid_t child = 0;
-    if (::posix_spawn(&child, self.c_str(), nullptr, nullptr, argv.data(), envp.data()) != 0) return -1;
-    int status = 0;
-    if (::waitpid(child, &status, 0) != child) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
 QAction* menuAction(const fw::Ref<fw::Window>& window, const QString& text) {
     for (QAction* action : window->widget()->findChildren<QAction*>())
         if (action->text() == text) return action;
@@ -341,6 +325,44 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
     EXPECT_TRUE(fw::_GetImplicitWindow("WIInfo.WIInfo").isNil());
 }
 
+// The whole road of a start-up and quit, in order. What the menu bar's and the main window's own
+// construction pass is theirs, not the road's: only the steps named here are compared.
+TEST(Road, PassesItsStepsInOrder) {
+    const std::vector<std::string> expected{
+        "RuntimeInit",
+        "RuntimePerformInitializers",
+        "RuntimeCreateDelegate ( Ptr, Ptr ) as Object",
+        "_RuntimeSetExceptionHelper",
+        "Application._SetSupportsHiDPI",
+        "RuntimeRegisterClasses",
+        "RuntimeBindPlugins",
+        "RuntimeNewObject App",
+        "Application._x_SetVersionData",
+        "Application._SanityCheckWDDM",
+        "RuntimeNewObject MenuBar1.MenuBar1",
+        "Application.MenuBar.Set",
+        "_RuntimeRegisterAppObject",
+        "DesktopColorPicker.Close",
+        "RuntimeCreateDelegate (  ) as Boolean",
+        "Application._AddMenuHandler",
+        "RuntimeCreateDelegate (  )",
+        "_RunFrameworkInitialization",
+        "_RunFrameworkInitialization.callback",
+        "RuntimeNewObject main.main",
+        "_RuntimeRun",
+        "RuntimePerformFinalizers",
+        "RuntimeExit",
+    };
+    Road road;
+    road.inLoop = [] { choose(fw::_GetImplicitWindow("main.main"), "Quit"); };
+    ASSERT_EQ(road.run(), 0);
+    ASSERT_FALSE(road.timedOut);
+    std::vector<std::string> roadSteps;
+    std::ranges::copy_if(road.steps, std::back_inserter(roadSteps),
+                         [&](const std::string& step) { return std::ranges::count(expected, step) > 0; });
+    EXPECT_EQ(roadSteps, expected);
+}
+
 TEST(Road, RunsAgainInTheSameProcessWithANewMenuBarAndWindow) {
     fw::Ref<MenuBar1::MenuBar1> bars[2];
     for (auto& bar : bars) {
@@ -412,8 +434,8 @@ TEST(Road, CommandLineAndEnvironmentChangeNothing) {
 // Qt's own options act only while the QApplication is made, so the road runs in a process of its
 // own where it makes it.
 TEST(Road, QtOptionsOnTheCommandLineChangeNothing) {
-    if (!qEnvironmentVariableIsSet(kChildFlag)) {
-        EXPECT_EQ(runInChild("Road.QtOptionsOnTheCommandLineChangeNothing"), 0);
+    if (!inChildProcess()) {
+        EXPECT_EQ(runTestInChild("Road.QtOptionsOnTheCommandLineChangeNothing"), 0);
         return;
     }
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
@@ -442,15 +464,27 @@ TEST(Road, QtOptionsOnTheCommandLineChangeNothing) {
 
 // What start-up had done by the time a failure stopped it.
 struct FailureCase {
-    const char* step;
+    fw::FaultStep step;
     bool appMade, versioned, barBuilt, barInstalled, handler, mainWindow;
 };
 
 void PrintTo(const FailureCase& c, std::ostream* os) {
-    *os << c.step;
+    *os << fw::stepName(c.step);
 }
 
 class RoadFailure : public ::testing::TestWithParam<FailureCase> {};
+
+// One report, then shut-down along the normal path.
+::testing::AssertionResult endsWithReportAndShutDown(const std::vector<std::string>& steps) {
+    const std::vector<std::string> end{"_UnhandledException", "RuntimePerformFinalizers", "RuntimeExit"};
+    if (steps.size() >= end.size() && std::equal(end.begin(), end.end(), steps.end() - end.size()) &&
+        std::ranges::count(steps, end[0]) == 1)
+        return ::testing::AssertionSuccess();
+    ::testing::AssertionResult failure = ::testing::AssertionFailure() << "the road ends";
+    for (auto step = steps.size() > 5 ? steps.end() - 5 : steps.begin(); step != steps.end(); ++step)
+        failure << " | " << *step;
+    return failure;
+}
 
 TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
     const FailureCase& c = GetParam();
@@ -461,9 +495,11 @@ TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
     EXPECT_NE(road.run(), 0);
     EXPECT_FALSE(road.loopRan);
     EXPECT_FALSE(road.timedOut);
+    EXPECT_TRUE(endsWithReportAndShutDown(road.steps));
     auto reports = road.reports();
     ASSERT_EQ(reports.size(), 1u) << road.errors;
-    EXPECT_NE(reports[0].find(std::string("injected failure at ") + c.step), std::string::npos) << reports[0];
+    EXPECT_NE(reports[0].find("injected failure at " + std::string(fw::stepName(c.step))), std::string::npos)
+        << reports[0];
 
     EXPECT_EQ(!road.app.isNil(), c.appMade);
     EXPECT_EQ(!road.app.isNil() && road.app->MajorVersion() == 2 && road.app->StageCode() == 2, c.versioned);
@@ -477,31 +513,32 @@ TEST_P(RoadFailure, StopsTheRoadReportsOnceAndExitsNonZero) {
 }
 
 constexpr bool F = false, T = true;
-INSTANTIATE_TEST_SUITE_P(EachStep, RoadFailure,
-                         ::testing::Values(FailureCase{"RuntimeInit", F, F, F, F, F, F},
-                                           FailureCase{"RuntimePerformInitializers", F, F, F, F, F, F},
-                                           FailureCase{"_RuntimeSetExceptionHelper", F, F, F, F, F, F},
-                                           FailureCase{"Application._SetSupportsHiDPI", F, F, F, F, F, F},
-                                           FailureCase{"RuntimeRegisterClasses", F, F, F, F, F, F},
-                                           FailureCase{"RuntimeBindPlugins", F, F, F, F, F, F},
-                                           FailureCase{"RuntimeNewObject", F, F, F, F, F, F},
-                                           FailureCase{"Application._x_SetVersionData", T, F, F, F, F, F},
-                                           FailureCase{"Application._SanityCheckWDDM", T, T, F, F, F, F},
-                                           FailureCase{"MenuItem.AddMenu", T, T, F, F, F, F},
-                                           FailureCase{"Application.MenuBar.Set", T, T, T, F, F, F},
-                                           FailureCase{"_RuntimeRegisterAppObject", T, T, T, T, F, F},
-                                           FailureCase{"DesktopColorPicker.Close", T, T, T, T, F, F},
-                                           FailureCase{"Application._AddMenuHandler", T, T, T, T, F, F},
-                                           FailureCase{"_RunFrameworkInitialization", T, T, T, T, T, F},
-                                           FailureCase{"_RunFrameworkInitialization.callback", T, T, T, T, T,
-                                                       F},
-                                           FailureCase{"_RuntimeRun", T, T, T, T, T, T}),
-                         [](const auto& info) {
-                             std::string name = info.param.step;
-                             for (char& ch : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EachStep, RoadFailure,
+    ::testing::Values(FailureCase{fw::FaultStep::RuntimeInit, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimePerformInitializers, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeCreateDelegate, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeSetExceptionHelper, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationSetSupportsHiDPI, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeRegisterClasses, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeBindPlugins, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeNewObject, F, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationSetVersionData, T, F, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationSanityCheckWDDM, T, T, F, F, F, F},
+                      FailureCase{fw::FaultStep::MenuItemAddMenu, T, T, F, F, F, F},
+                      FailureCase{fw::FaultStep::ApplicationMenuBarSet, T, T, T, F, F, F},
+                      FailureCase{fw::FaultStep::RuntimeRegisterAppObject, T, T, T, T, F, F},
+                      FailureCase{fw::FaultStep::DesktopColorPickerClose, T, T, T, T, F, F},
+                      FailureCase{fw::FaultStep::ApplicationAddMenuHandler, T, T, T, T, F, F},
+                      FailureCase{fw::FaultStep::RunFrameworkInitialization, T, T, T, T, T, F},
+                      FailureCase{fw::FaultStep::RunFrameworkInitializationCallback, T, T, T, T, T, F},
+                      FailureCase{fw::FaultStep::RuntimeRun, T, T, T, T, T, T}),
+    [](const auto& info) {
+        std::string name(fw::stepName(info.param.step));
+        for (char& ch : name)
+            if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+        return name;
+    });
 
 // A real failure (an unbindable plug-in entry) whose report itself fails: still one report, then
 // finalisation and a non-zero exit instead of a crash.
@@ -510,13 +547,14 @@ TEST(Road, FailingReportStillShutsDown) {
     const auto name = entry.entryName;
     entry.entryName = "ImageWell.Image.Missing";
     Road road;
-    road.failAt = "_UnhandledException";
+    road.failAt = fw::FaultStep::UnhandledException;
     int status = road.run();
     entry.entryName = name;
 
     EXPECT_NE(status, 0);
     EXPECT_FALSE(road.loopRan);
     EXPECT_FALSE(road.timedOut);
+    EXPECT_TRUE(endsWithReportAndShutDown(road.steps));
     auto reports = road.reports();
     ASSERT_EQ(reports.size(), 1u) << road.errors;
     EXPECT_EQ(reports[0].rfind("PluginBindingException: ", 0), 0u) << reports[0];
