@@ -2,6 +2,7 @@
 
 #include "framework/delegate.h"
 #include "framework/detail/qt_convert.h"
+#include "framework/detail/style_pixmap_release.h"
 #include "framework/detail/window_frame.h"
 #include "framework/dispatch.h"
 #include "framework/menu_item.h"
@@ -228,6 +229,7 @@ void Window::applyBackground() const {
         QPalette palette = content->palette();
         palette.setColor(QPalette::Window, detail::qtColor(m_impl->background));
         content->setPalette(palette);
+        detail::releaseStylePixmapsWith(content);
     }
     content->setAutoFillBackground(m_impl->hasBackground);
 }
