@@ -45,12 +45,14 @@ bool refreshOnce() {
     return previous.expired();
 }
 
-// Opens the About window through the application's handler and closes it with its OK button;
-// true when the window is gone afterwards.
+// Opens the About window through the application's handler, lets it paint as it would on screen
+// (the style's caches fill only then), and closes it with its OK button; true when the window is
+// gone afterwards.
 bool aboutCycle() {
     App::implicitInstance()->_MIAbout_Action();
     auto open = fw::_GetImplicitWindow("WIInfo.WIInfo");
     if (!open || !open->isOpen()) throw std::runtime_error("the About handler opened no window");
+    bench::settle();
     std::weak_ptr<fw::Window> about = open.weak();
     open.as<WIInfo::WIInfo>()->PushButton1()->Push();
     open = nullptr;

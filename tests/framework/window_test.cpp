@@ -245,8 +245,32 @@ TEST_F(WindowTest, TheWindowTableGivesAFixedContentSizeTitleAndButtons) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->contentWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_EQ(window->contentWidget()->grab().toImage().pixelColor(5, 5), QColor(Qt::white));
     EXPECT_EQ(window->MenuBar(), bar);
+}
+
+// The style caches the pixmaps of controls by their palette, so a window's background colour must
+// not give its controls palettes of their own: each new window would add cache entries for good.
+TEST_F(WindowTest, ABackgroundColourLeavesTheControlsThePlatformsPalette) {
+    auto window = RuntimeNewObject<StepWindow>();
+    window->onLayout = [](StepWindow& w) {
+        _SetProperties(w, LayoutTable({{"Width", 200},
+                                       {"Height", 100},
+                                       {"HasBackgroundColor", true},
+                                       {"BackgroundColor", Color{0x00FFFF}}}));
+    };
+    window->onCreateControls = [](StepWindow& w) {
+        auto label = w.__New<Label>();
+        label->Constructor();
+        w._AddControl("Label1", label);
+        _SetProperties(*label, LayoutTable({{"Left", 10}, {"Top", 10}, {"Width", 50}, {"Height", 20}}));
+    };
+    window->Constructor();
+
+    const QImage painted = window->contentWidget()->grab().toImage();
+    EXPECT_EQ(painted.pixelColor(150, 80), QColor(255, 255, 0));
+    QWidget* label = window->_ControlByName("Label1")->widget();
+    EXPECT_EQ(label->palette().cacheKey(), QApplication::palette(label).cacheKey());
 }
 
 TEST_F(WindowTest, ConstructingTwiceIsRefused) {

@@ -10,7 +10,7 @@
 namespace fw::detail {
 
 WindowFrame::WindowFrame(const WindowSettings& settings) {
-    auto* content = new QWidget;
+    auto* content = new ContentArea;
     setCentralWidget(content);
     m_content = content;
     setWindowTitle(qtText(settings.title));
@@ -55,14 +55,9 @@ void WindowFrame::applySize(const WindowSettings& settings) {
 }
 
 void WindowFrame::applyBackground(const WindowSettings& settings) {
-    QWidget* content = m_content;
-    if (!content) return;
-    if (settings.hasBackground) {
-        QPalette palette = content->palette();
-        palette.setColor(QPalette::Window, qtColor(settings.background));
-        content->setPalette(palette);
-    }
-    content->setAutoFillBackground(settings.hasBackground);
+    if (!m_content) return;
+    m_content->setBackground(settings.hasBackground ? std::optional(qtColor(settings.background))
+                                                    : std::nullopt);
 }
 
 void WindowFrame::installMenuBar(QMenuBar* bar, const WindowSettings& settings) {

@@ -2,6 +2,7 @@
 
 #include "framework/detail/internal.h"
 
+#include "framework/detail/content_area.h"
 #include "framework/detail/window_settings.h"
 
 #include <QMainWindow>
@@ -36,7 +37,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPointer<QWidget> m_content;
+    QPointer<ContentArea> m_content;
 };
 
 } // namespace fw::detail
