@@ -1,5 +1,6 @@
 #include "framework/conversions.h"
 #include "framework/picture.h"
+#include "support/pixel_digest.h"
 
 #include <QColor>
 #include <QDir>
@@ -392,6 +393,44 @@ TEST(Graphics, VeryLongTextOfHugeLettersDrawsWhatFits) {
         blocks += "\u2588"; // a full block: at this size it covers the whole picture
     EXPECT_EQ(textPixels(blocks, 2048, 32, -5000, 30).size(), 60u * 40u);
 }
+
+// Text pixels, recorded once: however text is drawn, it must come out exactly so. Sizes from the
+// default to large, whole and fractional places, a text cut at the picture's edge, both depths. The
+// digests follow Qt's rasteriser and the system's default font (DejaVu Sans); they are recorded anew
+// only when those change.
+struct PinnedText {
+    std::string_view text;
+    float size;
+    std::int64_t depth;
+    double x, y;
+    const char* digest;
+};
+
+void PrintTo(const PinnedText& c, std::ostream* out) {
+    *out << "\"" << c.text << "\" at " << c.size << " on " << c.depth << " bits at (" << c.x << ", " << c.y
+         << ")";
+}
+
+class PinnedTextTest : public testing::TestWithParam<PinnedText> {};
+
+TEST_P(PinnedTextTest, DrawStringDrawsExactlyThePinnedPixels) {
+    const PinnedText& c = GetParam();
+    auto picture = newPicture(60, 40, c.depth);
+    picture->Graphics()->ForeColor(RGB(120, 120, 120));
+    picture->Graphics()->TextSize(c.size);
+    picture->Graphics()->DrawString(c.text, c.x, c.y);
+    EXPECT_EQ(pixelDigest(picture->image()), c.digest);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, PinnedTextTest,
+                         testing::Values(PinnedText{"x", 16, 16, 4, 30, "3c0aa9dca70b01ff"},
+                                         PinnedText{"y", 16, 16, 10, 15, "cdab6be0101d4614"},
+                                         PinnedText{"Hx \xC3\x9C", 0, 16, 2, 20, "db5155d45839cd5b"},
+                                         PinnedText{"Hxy", 9, 16, 3.5, 20.25, "7201cb0b4bf95d6f"},
+                                         PinnedText{"xg", 24, 16, 1, 30, "3ec7bff6efc95183"},
+                                         PinnedText{"W", 40, 16, -7, 35, "c2e6534da36d5b94"},
+                                         PinnedText{"xy", 16, 32, 4, 30, "93bb97e5ffc0ad6b"},
+                                         PinnedText{"Hx", 12, 32, 50.5, 8, "41c77725a1aa8815"}));
 
 // Recording
 

@@ -1,10 +1,12 @@
 #include "framework/conversions.h"
 #include "framework/graphics.h"
+#include "support/pixel_digest.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -206,6 +208,40 @@ TEST_F(ProcModuleTest, RefreshBeforeTheOpeningFailsCleanly) {
     setGeometry();
     EXPECT_THROW(ProcModule::transformieren(), fw::OutOfBoundsException);
 }
+
+// The plot picture's every pixel after a refresh, recorded once: however the drawing is done, it must
+// draw exactly this. The opening case is the picture the opening's own refresh leaves. Like the text
+// digests of drawing_test, they are recorded anew only when Qt or the system's fonts change.
+struct PinnedPicture {
+    const char* name;
+    std::array<const char*, 4> matrix; // none: the opening's refresh alone
+    const char* digest;
+};
+
+void PrintTo(const PinnedPicture& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PinnedPictureTest : public ProcModuleTest, public ::testing::WithParamInterface<PinnedPicture> {};
+
+TEST_P(PinnedPictureTest, RefreshDrawsExactlyThePinnedPixels) {
+    window();
+    if (auto [m1, m2, m3, m4] = GetParam().matrix; m1) {
+        setMatrix(m1, m2, m3, m4);
+        pushTransformieren();
+    }
+    ASSERT_TRUE(ProcModule::qbild);
+    EXPECT_EQ(pixelDigest(ProcModule::qbild->image()), GetParam().digest);
+}
+
+const PinnedPicture kPinnedPictures[] = {
+    {"Opening", {}, "6031eae39a70b168"},
+    {"Doubling", {"2", "0", "0", "2"}, "ad00a8007a20996c"},
+    {"Extreme", {"1e308", "-1e308", "inf", "nan"}, "0dc30605266e46e4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Matrices, PinnedPictureTest, ::testing::ValuesIn(kPinnedPictures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProcModuleTest, ListsStayEmptyWithNoPoints) {
     auto w = window();
