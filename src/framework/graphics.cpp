@@ -1,5 +1,6 @@
 #include "framework/graphics.h"
 
+#include "framework/clip.h"
 #include "framework/conversions.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"
@@ -12,8 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <optional>
 #include <vector>
 
 namespace fw {
@@ -22,144 +21,14 @@ FW_DEFINE_CLASS(Graphics, "Graphics", FW_NO_PROPERTIES)
 
 namespace {
 
-// A pixel position anywhere in the 64-bit range.
-struct Point {
-    std::int64_t x, y;
-};
-
-struct Box {
-    std::int64_t left, top, right, bottom;
-};
-
-enum Side { Left = 1, Right = 2, Top = 4, Bottom = 8 };
-
-int sides(Point p, const Box& box) {
-    return (p.x < box.left ? Left : 0) | (p.x > box.right ? Right : 0) | (p.y < box.top ? Top : 0) |
-           (p.y > box.bottom ? Bottom : 0);
-}
+using clip::Box;
+using clip::Point;
 
 // Qt rasterises in fixed point, so everything is clipped to a box around the picture before it is
 // handed over. The box is wider than the picture by `margin` so that the clipped ends and the
 // pen's own width stay out of sight.
 Box boxAround(const QImage& image, std::int64_t margin) {
     return {-margin, -margin, image.width() + margin, image.height() + margin};
-}
-
-using Wide = __int128;
-using UWide = unsigned __int128;
-
-UWide magnitude(Wide v) {
-    return static_cast<UWide>(v < 0 ? -v : v);
-}
-
-// The b coordinate, rounded, where the line from (a1, b1) to (a2, b2) meets a = at; `at` lies
-// between a1 and a2, which differ. Exact, as the product of two 64-bit differences fits in 128 bits:
-// far vertices do not bend the visible part of an edge.
-std::int64_t crossing(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2, std::int64_t at) {
-    UWide along = magnitude(Wide(at) - a1), span = magnitude(Wide(a2) - a1), rise = magnitude(Wide(b2) - b1);
-    Wide offset = static_cast<Wide>((along * rise + span / 2) / span);
-    return static_cast<std::int64_t>(b2 < b1 ? b1 - offset : b1 + offset);
-}
-
-// Cohen–Sutherland. Each step moves an outside end onto a box edge, so a few steps settle it.
-std::optional<std::pair<Point, Point>> clip(Point a, Point b, const Box& box) {
-    for (int step = 0; step < 16; ++step) {
-        int sa = sides(a, box), sb = sides(b, box);
-        if (!(sa | sb)) return std::pair{a, b};
-        if (sa & sb) return std::nullopt;
-        Point& p = sa ? a : b;
-        Point q = sa ? b : a;
-        int side = sa ? sa : sb;
-        if (side & Left)
-            p = {box.left, crossing(p.x, p.y, q.x, q.y, box.left)};
-        else if (side & Right)
-            p = {box.right, crossing(p.x, p.y, q.x, q.y, box.right)};
-        else if (side & Top)
-            p = {crossing(p.y, p.x, q.y, q.x, box.top), box.top};
-        else
-            p = {crossing(p.y, p.x, q.y, q.x, box.bottom), box.bottom};
-    }
-    return std::nullopt;
-}
-
-// Sutherland–Hodgman, one box edge at a time: `inside` tells the side, `cross` the crossing point.
-template <class Inside, class Cross>
-std::vector<Point> clipAgainstEdge(const std::vector<Point>& polygon, Inside inside, Cross cross) {
-    std::vector<Point> out;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        Point from = polygon[(i + polygon.size() - 1) % polygon.size()], to = polygon[i];
-        if (inside(to) != inside(from)) out.push_back(cross(from, to));
-        if (inside(to)) out.push_back(to);
-    }
-    return out;
-}
-
-std::vector<Point> clip(std::vector<Point> polygon, const Box& box) {
-    auto atX = [](std::int64_t x) {
-        return [x](Point a, Point b) { return Point{x, crossing(a.x, a.y, b.x, b.y, x)}; };
-    };
-    auto atY = [](std::int64_t y) {
-        return [y](Point a, Point b) { return Point{crossing(a.y, a.x, b.y, b.x, y), y}; };
-    };
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.x >= box.left; }, atX(box.left));
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.x <= box.right; }, atX(box.right));
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.y >= box.top; }, atY(box.top));
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.y <= box.bottom; }, atY(box.bottom));
-    return polygon;
-}
-
-struct Line {
-    double x1, y1, x2, y2;
-};
-
-// Cuts a line to the square +-2^62 by Liang–Barsky on halved coordinates, whose differences stay
-// finite for any two doubles (infinity counts as the largest double). An end that is cut takes the
-// edge's value exactly and the other coordinate is measured from the nearer end, so the part in
-// sight keeps its place; with both ends that far out it is only as precise as such magnitudes allow.
-std::optional<Line> cutToReach(Line line) {
-    constexpr double reach = 0x1p61; // halved
-    auto half = [](double v) {
-        return std::clamp(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) / 2;
-    };
-    if (std::max(std::abs(line.x1), std::abs(line.y1)) > std::max(std::abs(line.x2), std::abs(line.y2)))
-        line = {line.x2, line.y2, line.x1, line.y1};
-    double x = half(line.x1), y = half(line.y1), dx = half(line.x2) - x, dy = half(line.y2) - y;
-
-    struct Cut {
-        double t;
-        int axis = -1; // the coordinate that an edge fixes
-        double edge = 0;
-    };
-    Cut start{0}, end{1};
-    auto narrow = [&](int axis, double c, double d) {
-        if (d == 0) return std::abs(c) <= reach;
-        double enter = d > 0 ? -reach : reach;
-        double tEnter = (enter - c) / d, tLeave = (-enter - c) / d;
-        if (tEnter > start.t) start = {tEnter, axis, enter};
-        if (tLeave < end.t) end = {tLeave, axis, -enter};
-        return start.t <= end.t;
-    };
-    if (!narrow(0, x, dx) || !narrow(1, y, dy)) return std::nullopt;
-    auto at = [&](const Cut& cut, int axis, double c, double d) {
-        return std::clamp(cut.axis == axis ? cut.edge : c + cut.t * d, -reach, reach) * 2;
-    };
-    return Line{at(start, 0, x, dx), at(start, 1, y, dy), at(end, 0, x, dx), at(end, 1, y, dy)};
-}
-
-// Pixels are the doubles rounded; a line reaching beyond the 64-bit range is cut down first.
-std::optional<std::pair<Point, Point>> toPixels(Line line) {
-    auto fits = [](double v) { return v >= -0x1p63 && v < 0x1p63; };
-    if (!(fits(line.x1) && fits(line.y1) && fits(line.x2) && fits(line.y2))) {
-        auto cut = cutToReach(line);
-        if (!cut) return std::nullopt;
-        line = *cut;
-    }
-    return std::pair{Point{std::llround(line.x1), std::llround(line.y1)},
-                     Point{std::llround(line.x2), std::llround(line.y2)}};
 }
 
 // Elements 1..2n of the integer-array form as points; a last odd element is ignored.
@@ -195,8 +64,7 @@ std::int64_t penSize(const Picture::State& state) {
 }
 
 // Draws each segment clipped, with the current pen and colour.
-void drawSegments(QImage& image, const Picture::State& state,
-                  const std::vector<std::pair<Point, Point>>& segments) {
+void drawSegments(QImage& image, const Picture::State& state, const std::vector<clip::Segment>& segments) {
     std::int64_t pen = penSize(state);
     Box box = boxAround(image, pen + 2);
     paint(image, [&](QPainter& painter) {
@@ -204,7 +72,7 @@ void drawSegments(QImage& image, const Picture::State& state,
         painter.setPen(
             QPen(toQColor(state.foreColor), double(pen), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         for (auto [a, b] : segments) {
-            auto clipped = clip(a, b, box);
+            auto clipped = clip::segment(a, b, box);
             if (!clipped) continue;
             QPoint from(int(clipped->first.x), int(clipped->first.y));
             QPoint to(int(clipped->second.x), int(clipped->second.y));
@@ -268,7 +136,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
         picture.record("DrawLine(" + Str(x1) + ", " + Str(y1) + ", " + Str(x2) + ", " + Str(y2) + ")");
     // A NaN coordinate has no place on the picture: the line is left out.
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
-    if (auto ends = toPixels({x1, y1, x2, y2})) drawSegments(picture.image(), picture.state(), {*ends});
+    if (auto ends = clip::toPixels({x1, y1, x2, y2})) drawSegments(picture.image(), picture.state(), {*ends});
 }
 
 void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
@@ -276,7 +144,7 @@ void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
     Picture& picture = target();
     if (picture.state().recording) picture.record("DrawPolygon(" + listText(points) + ")");
     std::vector<Point> corners = vertices(points);
-    std::vector<std::pair<Point, Point>> edges;
+    std::vector<clip::Segment> edges;
     for (std::size_t i = 0; i < corners.size(); ++i)
         edges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
     drawSegments(picture.image(), picture.state(), edges);
@@ -285,7 +153,7 @@ void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
 void Graphics::FillPolygon(const Array<std::int64_t>& points) {
     Picture& picture = target();
     if (picture.state().recording) picture.record("FillPolygon(" + listText(points) + ")");
-    std::vector<Point> corners = clip(vertices(points), boxAround(picture.image(), 2));
+    std::vector<Point> corners = clip::polygon(vertices(points), boxAround(picture.image(), 2));
     if (corners.size() < 3) return;
     QPolygon polygon;
     for (Point p : corners)
