@@ -2,6 +2,7 @@
 
 #include "framework/clip.h"
 #include "framework/conversions.h"
+#include "framework/drawing_observer.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"
 
@@ -84,6 +85,11 @@ void drawSegments(QImage& image, const Picture::State& state, const std::vector<
     });
 }
 
+// Builds a call's text only when someone watches.
+template <class MakeText> void report(const Picture& picture, MakeText text) {
+    if (DrawingObserver::anyAttached()) DrawingObserver::reportCall(picture, text());
+}
+
 std::string listText(const Array<std::int64_t>& points) {
     std::string text = "[";
     for (std::int64_t i = 1; i <= points.upperBound(); ++i) {
@@ -116,8 +122,9 @@ Picture& Graphics::target() const {
 
 void Graphics::ClearRect(double x, double y, double width, double height) {
     Picture& picture = target();
-    if (picture.state().recording)
-        picture.record("ClearRect(" + Str(x) + ", " + Str(y) + ", " + Str(width) + ", " + Str(height) + ")");
+    report(picture, [&] {
+        return "ClearRect(" + Str(x) + ", " + Str(y) + ", " + Str(width) + ", " + Str(height) + ")";
+    });
     QImage& image = picture.image();
     double left = std::max(x, 0.0), top = std::max(y, 0.0);
     double right = std::min(x + width, double(image.width())),
@@ -132,8 +139,8 @@ void Graphics::ClearRect(double x, double y, double width, double height) {
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     Picture& picture = target();
-    if (picture.state().recording)
-        picture.record("DrawLine(" + Str(x1) + ", " + Str(y1) + ", " + Str(x2) + ", " + Str(y2) + ")");
+    report(picture,
+           [&] { return "DrawLine(" + Str(x1) + ", " + Str(y1) + ", " + Str(x2) + ", " + Str(y2) + ")"; });
     // A NaN coordinate has no place on the picture: the line is left out.
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
     if (auto ends = clip::toPixels({x1, y1, x2, y2})) drawSegments(picture.image(), picture.state(), {*ends});
@@ -142,7 +149,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
 void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
     FaultInjection::point("Graphics.DrawPolygon");
     Picture& picture = target();
-    if (picture.state().recording) picture.record("DrawPolygon(" + listText(points) + ")");
+    report(picture, [&] { return "DrawPolygon(" + listText(points) + ")"; });
     std::vector<Point> corners = vertices(points);
     std::vector<clip::Segment> edges;
     for (std::size_t i = 0; i < corners.size(); ++i)
@@ -152,7 +159,7 @@ void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
 
 void Graphics::FillPolygon(const Array<std::int64_t>& points) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("FillPolygon(" + listText(points) + ")");
+    report(picture, [&] { return "FillPolygon(" + listText(points) + ")"; });
     std::vector<Point> corners = clip::polygon(vertices(points), boxAround(picture.image(), 2));
     if (corners.size() < 3) return;
     QPolygon polygon;
@@ -170,9 +177,10 @@ void Graphics::DrawString(std::string_view text, double x, double y, double wrap
     Picture& picture = target();
     if (!QGuiApplication::instance())
         throw UnsupportedOperationException("drawing text needs the application's user interface");
-    if (picture.state().recording)
-        picture.record("DrawString(" + quoted(text) + ", " + Str(x) + ", " + Str(y) + ", " + Str(wrapWidth) +
-                       ", " + (condense ? "True" : "False") + ")");
+    report(picture, [&] {
+        return "DrawString(" + quoted(text) + ", " + Str(x) + ", " + Str(y) + ", " + Str(wrapWidth) + ", " +
+               (condense ? "True" : "False") + ")";
+    });
     // Qt places text in fixed point, which overflows far out; a text placed that far away could not
     // reach the picture anyway.
     constexpr double reach = 1e6;
@@ -212,9 +220,10 @@ Color Graphics::ForeColor() const {
 
 void Graphics::ForeColor(Color color) {
     Picture& picture = target();
-    if (picture.state().recording)
-        picture.record("ForeColor(RGB(" + std::to_string(color.red()) + ", " + std::to_string(color.green()) +
-                       ", " + std::to_string(color.blue()) + ", " + std::to_string(color.alpha()) + "))");
+    report(picture, [&] {
+        return "ForeColor(RGB(" + std::to_string(color.red()) + ", " + std::to_string(color.green()) + ", " +
+               std::to_string(color.blue()) + ", " + std::to_string(color.alpha()) + "))";
+    });
     picture.state().foreColor = color;
 }
 
@@ -224,7 +233,7 @@ double Graphics::PenWidth() const {
 
 void Graphics::PenWidth(double width) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("PenWidth(" + Str(width) + ")");
+    report(picture, [&] { return "PenWidth(" + Str(width) + ")"; });
     picture.state().penWidth = width;
 }
 
@@ -234,7 +243,7 @@ double Graphics::PenHeight() const {
 
 void Graphics::PenHeight(double height) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("PenHeight(" + Str(height) + ")");
+    report(picture, [&] { return "PenHeight(" + Str(height) + ")"; });
     picture.state().penHeight = height;
 }
 
@@ -244,7 +253,7 @@ float Graphics::TextSize() const {
 
 void Graphics::TextSize(float size) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("TextSize(" + Str(size) + ")");
+    report(picture, [&] { return "TextSize(" + Str(size) + ")"; });
     picture.state().textSize = size;
 }
 

@@ -1,5 +1,7 @@
 #include "framework/picture.h"
 
+#include "framework/drawing_observer.h"
+
 #include <QCoreApplication>
 #include <QImage>
 #include <QString>
@@ -48,6 +50,7 @@ void Picture::Constructor(std::int64_t width, std::int64_t height, std::int64_t 
                                             std::to_string(height));
     image.fill(Qt::white);
     *m_image = std::move(image);
+    if (DrawingObserver::anyAttached()) DrawingObserver::reportPictureMade(*this, width, height, depth);
 }
 
 Ref<Graphics> Picture::Graphics() {
@@ -89,17 +92,6 @@ std::string Picture::resourcesFolder() {
     const char* relative = "/resources";
 #endif
     return (QCoreApplication::applicationDirPath() + relative).toStdString();
-}
-
-void Picture::setRecording(bool on) {
-    m_state.recording = on;
-}
-const std::vector<std::string>& Picture::recordedCalls() const {
-    return m_state.calls;
-}
-
-void Picture::record(std::string call) {
-    if (m_state.recording) m_state.calls.push_back(std::move(call));
 }
 
 bool Picture::isConstructed() const {

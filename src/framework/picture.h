@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QImage;
 
@@ -38,30 +37,19 @@ public:
     static void setResourcesFolder(std::string folder);
     static std::string resourcesFolder();
 
-    // Recording of the drawing calls made through this picture's contexts, in order, as texts like
-    // "DrawLine(0, 149, 300, 149)", "PenWidth(2)", "ForeColor(RGB(120, 120, 120, 0))",
-    // "FillPolygon([300, 150, 292, 142, 292, 158])", "DrawString(\"x\", 285, 169, 0, False)"; a quote
-    // inside a drawn text is doubled. Turning recording on keeps what was recorded before.
-    void setRecording(bool on);
-    const std::vector<std::string>& recordedCalls() const;
-
     // Framework side.
     bool isConstructed() const;
     const QImage& image() const;
     QImage& image();
 
-    // The drawing settings that outlive each Graphics fetch, and the recording.
+    // The drawing settings that outlive each Graphics fetch.
     struct State {
         double penWidth = 1;
         double penHeight = 1;
         Color foreColor;    // black
         float textSize = 0; // 0: the default size
-        bool recording = false;
-        std::vector<std::string> calls;
     };
     State& state() { return m_state; }
-    // Appends a call's text while recording is on.
-    void record(std::string call);
 
 private:
     std::unique_ptr<QImage> m_image;

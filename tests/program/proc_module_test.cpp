@@ -1,5 +1,6 @@
 #include "framework/conversions.h"
 #include "framework/graphics.h"
+#include "support/drawing_recorder.h"
 #include "support/pixel_digest.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
@@ -22,11 +23,10 @@ void setGeometry() {
     ProcModule::einheit = 40;
 }
 
-// Puts a recording 300 x 300 picture into qbild, as bildloeschen would make it.
-fw::Ref<fw::Picture> recordingPicture() {
+// Puts a 300 x 300 picture into qbild, as bildloeschen would make it.
+fw::Ref<fw::Picture> plotPicture() {
     auto picture = fw::make<fw::Picture>();
     picture->Constructor(300, 300, 16);
-    picture->setRecording(true);
     ProcModule::qbild = picture;
     return picture;
 }
@@ -67,15 +67,16 @@ const std::vector<std::string> kAxisCalls = {
 
 TEST_F(ProcModuleTest, AchsenMakesItsTwentyDrawingCallsInOrder) {
     setGeometry();
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::achsen();
-    EXPECT_EQ(picture->recordedCalls(), kAxisCalls);
+    EXPECT_EQ(drawing.on(*picture), kAxisCalls);
 
     // A second call over the same picture repeats the same calls.
     ProcModule::achsen();
     std::vector<std::string> twice = kAxisCalls;
     twice.insert(twice.end(), kAxisCalls.begin(), kAxisCalls.end());
-    EXPECT_EQ(picture->recordedCalls(), twice);
+    EXPECT_EQ(drawing.on(*picture), twice);
 }
 
 TEST_F(ProcModuleTest, AchsenWithoutPictureRaisesBeforeDrawing) {
@@ -84,7 +85,7 @@ TEST_F(ProcModuleTest, AchsenWithoutPictureRaisesBeforeDrawing) {
 }
 
 TEST_F(ProcModuleTest, AchsenWithoutUnitRaisesInsteadOfDividingByZero) {
-    recordingPicture(); // geometry still 0, as before the opening
+    plotPicture(); // geometry still 0, as before the opening
     EXPECT_THROW(ProcModule::achsen(), fw::UnsupportedOperationException);
 }
 
@@ -112,14 +113,15 @@ TEST_F(ProcModuleTest, DefaultFigureGivesItsTenVertices) {
     setPoint(4, 0.3, 2);
     setPoint(5, 0, 1);
     ProcModule::punktanz = 9;
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::punktezeichnen();
     const std::vector<std::string> expected = {
         "ForeColor(RGB(0, 0, 255, 0))",
         "DrawPolygon([150, 149, 190, 149, 190, 109, 162, 69, 150, 109, "
         "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
     };
-    EXPECT_EQ(picture->recordedCalls(), expected);
+    EXPECT_EQ(drawing.on(*picture), expected);
 }
 
 TEST_F(ProcModuleTest, ImageFigureIsDrawnInRedFromTheImageTable) {
@@ -128,14 +130,15 @@ TEST_F(ProcModuleTest, ImageFigureIsDrawnInRedFromTheImageTable) {
     (*ProcModule::bpunkte)(1, 1) = 1;
     (*ProcModule::bpunkte)(1, 2) = -1;
     (*ProcModule::bpunkte)(10, 1) = 3; // slot 10 is never drawn
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::bpunktezeichnen();
     const std::vector<std::string> expected = {
         "ForeColor(RGB(255, 0, 0, 0))",
         "DrawPolygon([190, 189, 150, 149, 150, 149, 150, 149, 150, 149, "
         "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
     };
-    EXPECT_EQ(picture->recordedCalls(), expected);
+    EXPECT_EQ(drawing.on(*picture), expected);
 }
 
 struct PixelCase {
@@ -153,12 +156,13 @@ TEST_P(PixelMappingTest, TruncatesTowardZero) {
     // The same value as a drawn vertex.
     setPoint(1, GetParam().x, GetParam().y);
     ProcModule::punktanz = 1;
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::punktezeichnen();
-    ASSERT_EQ(picture->recordedCalls().size(), 2u);
+    const auto calls = drawing.on(*picture);
+    ASSERT_EQ(calls.size(), 2u);
     const std::string vertex = std::to_string(GetParam().column) + ", " + std::to_string(GetParam().row);
-    EXPECT_EQ(picture->recordedCalls()[1].rfind("DrawPolygon([" + vertex + ", " + vertex, 0), 0u)
-        << picture->recordedCalls()[1];
+    EXPECT_EQ(calls[1].rfind("DrawPolygon([" + vertex + ", " + vertex, 0), 0u) << calls[1];
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -190,9 +194,10 @@ TEST_F(ProcModuleTest, PointCountOutsideTheSlotsRaisesBeforeDrawing) {
     for (std::int64_t count : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{11}}) {
         SCOPED_TRACE(count);
         ProcModule::punktanz = count;
-        auto picture = recordingPicture();
+        auto picture = plotPicture();
+        DrawingRecorder drawing;
         EXPECT_THROW(ProcModule::punktezeichnen(), fw::OutOfBoundsException);
-        EXPECT_TRUE(picture->recordedCalls().empty());
+        EXPECT_TRUE(drawing.all().empty());
     }
 }
 
