@@ -105,6 +105,48 @@ TEST_F(ProcModuleTest, BildloeschenMakesANewPictureAndLeavesTheDrawingState) {
     EXPECT_EQ(g->ForeColor(), fw::RGB(120, 120, 120, 0));
 }
 
+TEST_F(ProcModuleTest, BildloeschenMakesAClearedPictureWithTheAxes) {
+    setGeometry();
+    DrawingRecorder drawing;
+    ProcModule::bildloeschen();
+    ASSERT_EQ(drawing.made().size(), 1u);
+    const auto& made = drawing.made()[0];
+    EXPECT_EQ(made.picture, ProcModule::qbild.ptr());
+    EXPECT_EQ(made.width, 300);
+    EXPECT_EQ(made.height, 300);
+    EXPECT_EQ(made.depth, 16);
+    std::vector<std::string> expected = {"ClearRect(0, 0, 300, 300)"};
+    expected.insert(expected.end(), kAxisCalls.begin(), kAxisCalls.end());
+    EXPECT_EQ(drawing.on(*ProcModule::qbild), expected);
+}
+
+// The whole drawing of one refresh, all of it on the one picture the refresh makes: cleared, the axes
+// twice, then the source figure in blue and the image figure in red. The matrix doubles, so that the
+// image figure comes from points computed in this very refresh.
+TEST_F(ProcModuleTest, TransformierenDrawsItsWholeSequenceOnOneNewPicture) {
+    window();
+    setMatrix("2", "0", "0", "2");
+    DrawingRecorder drawing;
+    ProcModule::transformieren();
+
+    ASSERT_EQ(drawing.made().size(), 1u);
+    EXPECT_EQ(drawing.made()[0].picture, ProcModule::qbild.ptr());
+    std::vector<std::string> expected = {"Picture(300, 300, 16)", "ClearRect(0, 0, 300, 300)"};
+    for (int pass = 0; pass < 2; ++pass)
+        expected.insert(expected.end(), kAxisCalls.begin(), kAxisCalls.end());
+    const std::vector<std::string> figures = {
+        "ForeColor(RGB(0, 0, 255, 0))",
+        "DrawPolygon([150, 149, 190, 149, 190, 109, 162, 69, 150, 109, "
+        "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
+        "ForeColor(RGB(255, 0, 0, 0))",
+        "DrawPolygon([150, 149, 230, 149, 230, 69, 174, -11, 150, 69, "
+        "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
+    };
+    expected.insert(expected.end(), figures.begin(), figures.end());
+    EXPECT_EQ(drawing.all(), expected);
+    EXPECT_EQ(drawing.on(*ProcModule::qbild).size(), expected.size() - 1) << "a call on another picture";
+}
+
 TEST_F(ProcModuleTest, DefaultFigureGivesItsTenVertices) {
     setGeometry();
     setPoint(1, 0, 0);
