@@ -2,6 +2,7 @@
 
 #include "framework/clip.h"
 #include "framework/conversions.h"
+#include "framework/detail/qt_convert.h"
 #include "framework/drawing_observer.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"
@@ -40,11 +41,6 @@ std::vector<Point> vertices(const Array<std::int64_t>& points) {
     return result;
 }
 
-// Alpha 0 is opaque, 255 fully transparent.
-QColor toQColor(Color c) {
-    return QColor(c.red(), c.green(), c.blue(), 255 - c.alpha());
-}
-
 int pixelSize(float textSize) {
     if (!(textSize > 0)) return 12;
     return static_cast<int>(std::lround(std::clamp(textSize, 1.0f, 2048.0f)));
@@ -71,7 +67,7 @@ void drawSegments(QImage& image, const Picture::State& state, const std::vector<
     paint(image, [&](QPainter& painter) {
         // Square caps so that a 1-pixel line covers both of its end pixels.
         painter.setPen(
-            QPen(toQColor(state.foreColor), double(pen), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+            QPen(detail::qtColor(state.foreColor), double(pen), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         for (auto [a, b] : segments) {
             auto clipped = clip::segment(a, b, box);
             if (!clipped) continue;
@@ -167,7 +163,7 @@ void Graphics::FillPolygon(const Array<std::int64_t>& points) {
         polygon << QPoint(int(p.x), int(p.y));
     paint(picture.image(), [&](QPainter& painter) {
         painter.setPen(Qt::NoPen);
-        painter.setBrush(toQColor(picture.state().foreColor));
+        painter.setBrush(detail::qtColor(picture.state().foreColor));
         painter.drawPolygon(polygon);
     });
 }
@@ -208,7 +204,7 @@ void Graphics::DrawString(std::string_view text, double x, double y, double wrap
     layer.fill(Qt::transparent);
     paint(layer, [&](QPainter& painter) {
         painter.setFont(font);
-        painter.setPen(toQColor(picture.state().foreColor));
+        painter.setPen(detail::qtColor(picture.state().foreColor));
         painter.drawText(QPointF(x - area.left(), y - area.top()), string);
     });
     paint(image, [&](QPainter& painter) { painter.drawImage(area.topLeft(), layer); });

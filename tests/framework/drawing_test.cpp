@@ -297,6 +297,32 @@ TEST(Graphics, SixteenBitPictureQuantisesColours) {
     EXPECT_NEAR(grey.blue(), 120, 4);
 }
 
+struct AlphaCase {
+    std::int64_t alpha;
+    int grey; // of a black line over white
+};
+
+void PrintTo(const AlphaCase& c, std::ostream* out) {
+    *out << "alpha " << c.alpha;
+}
+
+class ForeColorAlpha : public testing::TestWithParam<AlphaCase> {};
+
+TEST_P(ForeColorAlpha, CountsTransparency) {
+    auto picture = newPicture(4, 4);
+    picture->Graphics()->ForeColor(RGB(0, 0, 0, GetParam().alpha));
+    picture->Graphics()->DrawLine(0, 1, 3, 1);
+    picture->Graphics()->FillPolygon(vertexList({0, 2, 4, 2, 4, 4, 0, 4}));
+    for (auto [x, y] : {Pixel{2, 1}, Pixel{2, 3}}) {
+        QColor colour = picture->image().pixelColor(x, y);
+        EXPECT_NEAR(colour.red(), GetParam().grey, 1) << x << "," << y;
+        EXPECT_EQ(colour.red(), colour.blue());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphas, ForeColorAlpha,
+                         testing::Values(AlphaCase{0, 0}, AlphaCase{128, 128}, AlphaCase{255, 255}));
+
 TEST(Graphics, OutlandishSettingsStillDraw) {
     for (double pen : {0.0, -3.0, nan, inf, 1e300}) {
         auto picture = newPicture(10, 10);
