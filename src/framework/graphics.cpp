@@ -2,14 +2,14 @@
 
 #include "framework/clip.h"
 #include "framework/conversions.h"
+#include "framework/detail/picture_painter.h"
 #include "framework/detail/qt_convert.h"
+#include "framework/detail/text_layers.h"
 #include "framework/drawing_observer.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPolygon>
 
@@ -29,8 +29,8 @@ using clip::Point;
 // Qt rasterises in fixed point, so everything is clipped to a box around the picture before it is
 // handed over. The box is wider than the picture by `margin` so that the clipped ends and the
 // pen's own width stay out of sight.
-Box boxAround(const QImage& image, std::int64_t margin) {
-    return {-margin, -margin, image.width() + margin, image.height() + margin};
+Box boxAround(const Picture& picture, std::int64_t margin) {
+    return {-margin, -margin, picture.Width() + margin, picture.Height() + margin};
 }
 
 // Elements 1..2n of the integer-array form as points; a last odd element is ignored.
@@ -46,13 +46,6 @@ int pixelSize(float textSize) {
     return static_cast<int>(std::lround(std::clamp(textSize, 1.0f, 2048.0f)));
 }
 
-template <class Draw> void paint(QImage& image, Draw draw) {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    draw(painter);
-}
-
 // A pen of w x h pixels is drawn as a square pen of max(w, h): Qt's pens are round or square.
 // Below 1 (or not a number) it is 1 pixel; beyond any picture's size it covers the picture anyway.
 std::int64_t penSize(const Picture::State& state) {
@@ -61,24 +54,21 @@ std::int64_t penSize(const Picture::State& state) {
 }
 
 // Draws each segment clipped, with the current pen and colour.
-void drawSegments(QImage& image, const Picture::State& state, const std::vector<clip::Segment>& segments) {
-    std::int64_t pen = penSize(state);
-    Box box = boxAround(image, pen + 2);
-    paint(image, [&](QPainter& painter) {
-        // Square caps so that a 1-pixel line covers both of its end pixels.
-        painter.setPen(
-            QPen(detail::qtColor(state.foreColor), double(pen), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        for (auto [a, b] : segments) {
-            auto clipped = clip::segment(a, b, box);
-            if (!clipped) continue;
-            QPoint from(int(clipped->first.x), int(clipped->first.y));
-            QPoint to(int(clipped->second.x), int(clipped->second.y));
-            if (from == to)
-                painter.drawPoint(from);
-            else
-                painter.drawLine(from, to);
-        }
-    });
+void drawSegments(Picture& picture, const std::vector<clip::Segment>& segments) {
+    const std::int64_t pen = penSize(picture.state());
+    const Box box = boxAround(picture, pen + 2);
+    const QColor colour = detail::qtColor(picture.state().foreColor);
+    for (auto [a, b] : segments) {
+        auto clipped = clip::segment(a, b, box);
+        if (!clipped) continue;
+        QPoint from(int(clipped->first.x), int(clipped->first.y));
+        QPoint to(int(clipped->second.x), int(clipped->second.y));
+        QPainter& painter = picture.painter().stroking(colour, int(pen));
+        if (from == to)
+            painter.drawPoint(from);
+        else
+            painter.drawLine(from, to);
+    }
 }
 
 // Builds a call's text only when someone watches.
@@ -121,16 +111,14 @@ void Graphics::ClearRect(double x, double y, double width, double height) {
     report(picture, [&] {
         return "ClearRect(" + Str(x) + ", " + Str(y) + ", " + Str(width) + ", " + Str(height) + ")";
     });
-    QImage& image = picture.image();
+    // A new picture is white already.
+    if (picture.isBlank()) return;
     double left = std::max(x, 0.0), top = std::max(y, 0.0);
-    double right = std::min(x + width, double(image.width())),
-           bottom = std::min(y + height, double(image.height()));
+    double right = std::min(x + width, double(picture.Width())),
+           bottom = std::min(y + height, double(picture.Height()));
     // The negated test also refuses NaN.
     if (!(left < right && top < bottom)) return;
-    paint(image, [&](QPainter& painter) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRectF(left, top, right - left, bottom - top), Qt::white);
-    });
+    picture.painter().clear(QRectF(left, top, right - left, bottom - top));
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
@@ -139,7 +127,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
            [&] { return "DrawLine(" + Str(x1) + ", " + Str(y1) + ", " + Str(x2) + ", " + Str(y2) + ")"; });
     // A NaN coordinate has no place on the picture: the line is left out.
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
-    if (auto ends = clip::toPixels({x1, y1, x2, y2})) drawSegments(picture.image(), picture.state(), {*ends});
+    if (auto ends = clip::toPixels({x1, y1, x2, y2})) drawSegments(picture, {*ends});
 }
 
 void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
@@ -150,22 +138,18 @@ void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
     std::vector<clip::Segment> edges;
     for (std::size_t i = 0; i < corners.size(); ++i)
         edges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
-    drawSegments(picture.image(), picture.state(), edges);
+    drawSegments(picture, edges);
 }
 
 void Graphics::FillPolygon(const Array<std::int64_t>& points) {
     Picture& picture = target();
     report(picture, [&] { return "FillPolygon(" + listText(points) + ")"; });
-    std::vector<Point> corners = clip::polygon(vertices(points), boxAround(picture.image(), 2));
+    std::vector<Point> corners = clip::polygon(vertices(points), boxAround(picture, 2));
     if (corners.size() < 3) return;
     QPolygon polygon;
     for (Point p : corners)
         polygon << QPoint(int(p.x), int(p.y));
-    paint(picture.image(), [&](QPainter& painter) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(detail::qtColor(picture.state().foreColor));
-        painter.drawPolygon(polygon);
-    });
+    picture.painter().filling(detail::qtColor(picture.state().foreColor)).drawPolygon(polygon);
 }
 
 // The wrap width and the condense flag are taken but not applied: text is drawn on one line.
@@ -182,32 +166,14 @@ void Graphics::DrawString(std::string_view text, double x, double y, double wrap
     constexpr double reach = 1e6;
     if (!(std::abs(x) <= reach && std::abs(y) <= reach)) return;
 
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(pixelSize(picture.state().textSize));
-    font.setStyleStrategy(QFont::NoAntialias);
+    const int size = pixelSize(picture.state().textSize);
     // Qt measures text in fixed point, which overflows past 2^25 pixels. 2^23 / size characters stay
     // below that even at two ems each, and still make a text wider than any picture.
-    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                         .left((1 << 23) / font.pixelSize());
-    QImage& image = picture.image();
-    int margin = font.pixelSize() / 2 + 2;
-    QRect area = QFontMetrics(font)
-                     .boundingRect(string)
-                     .translated(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)))
-                     .adjusted(-margin, -margin, margin, margin)
-                     .intersected(image.rect());
-    if (area.isEmpty()) return;
-
-    // Qt garbles unsmoothed glyphs drawn straight onto a 16-bit image, so the text is drawn onto a
-    // transparent 32-bit layer first and the layer onto the picture.
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    paint(layer, [&](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(detail::qtColor(picture.state().foreColor));
-        painter.drawText(QPointF(x - area.left(), y - area.top()), string);
-    });
-    paint(image, [&](QPainter& painter) { painter.drawImage(area.topLeft(), layer); });
+    const QString string =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).left((1 << 23) / size);
+    const auto layer = detail::TextLayers::layer(string, size, detail::qtColor(picture.state().foreColor),
+                                                 {x, y}, QSize(int(picture.Width()), int(picture.Height())));
+    if (!layer.image.isNull()) picture.painter().plain().drawImage(layer.topLeft, layer.image);
 }
 
 Color Graphics::ForeColor() const {

@@ -12,6 +12,10 @@ class QImage;
 
 namespace fw {
 
+namespace detail {
+class PicturePainter;
+}
+
 // An off-screen picture. Allocated empty; Constructor gives it its size and depth.
 class Picture : public Object {
     FW_OBJECT(Picture, Object)
@@ -39,8 +43,15 @@ public:
 
     // Framework side.
     bool isConstructed() const;
+    // The pixels, to read or to change directly; drawing in progress is finished first.
     const QImage& image() const;
     QImage& image();
+    // The painter of a run of drawing calls, begun on first use and kept until the pixels are read or
+    // the picture is shown.
+    detail::PicturePainter& painter();
+    void finishDrawing() const;
+    // Still all white, as Constructor made it.
+    bool isBlank() const { return m_blank; }
 
     // The drawing settings that outlive each Graphics fetch.
     struct State {
@@ -53,6 +64,9 @@ public:
 
 private:
     std::unique_ptr<QImage> m_image;
+    // Declared after the image, so that it ends before the image goes.
+    mutable std::unique_ptr<detail::PicturePainter> m_painter;
+    bool m_blank = false;
     State m_state;
 };
 

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <set>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -32,13 +35,16 @@ Ref<Picture> newPicture(std::int64_t width, std::int64_t height, std::int64_t de
     return picture;
 }
 
-std::set<Pixel> paintedPixels(const Picture& picture) {
+std::set<Pixel> paintedPixels(const QImage& image) {
     std::set<Pixel> painted;
-    const QImage& image = picture.image();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y) != Qt::white) painted.emplace(x, y);
     return painted;
+}
+
+std::set<Pixel> paintedPixels(const Picture& picture) {
+    return paintedPixels(picture.image());
 }
 
 std::set<Pixel> pixelsFrom(int x1, int y1, int x2, int y2) {
@@ -354,6 +360,67 @@ TEST(Graphics, ClearRectReturnsTheAreaToWhite) {
     EXPECT_EQ(paintedPixels(*picture).size(), 92u);
     picture->Graphics()->ClearRect(-1e308, -1e308, inf, inf);
     EXPECT_TRUE(paintedPixels(*picture).empty());
+
+    // Pixels changed directly are cleared too.
+    auto fresh = newPicture(3, 3, 16);
+    fresh->image().fill(Qt::black);
+    fresh->Graphics()->ClearRect(0, 0, 3, 3);
+    EXPECT_TRUE(paintedPixels(*fresh).empty());
+}
+
+// A run of calls on one picture
+
+// Settings change between the calls of a run, the pixels are read halfway and drawing goes on: the
+// pixels of both moments, recorded once, stay exactly so.
+TEST(Graphics, MixedRunDrawsThePinnedPixels) {
+    auto picture = newPicture(40, 30, 16);
+    auto g = picture->Graphics();
+    g->ForeColor(RGB(255, 0, 0));
+    g->PenWidth(3);
+    g->DrawLine(2, 2, 30, 20);
+    g->FillPolygon(vertexList({20, 2, 38, 2, 38, 12}));
+    g->ForeColor(RGB(0, 0, 255));
+    g->PenWidth(1);
+    g->DrawPolygon(vertexList({1, 28, 15, 15, 30, 28}));
+    g->DrawLine(0, 5, 39, 5);
+    const QImage halfway = std::as_const(*picture).image();
+    g->TextSize(12);
+    g->DrawString("Hx", 5, 25);
+    g->PenWidth(2);
+    g->DrawLine(0, 10, 39, 10);
+    g->DrawLine(33, 0, 33, 29);
+    g->ClearRect(20, 0, 5, 30);
+    g->ForeColor(RGB(0, 160, 0, 100));
+    g->FillPolygon(vertexList({0, 0, 12, 0, 0, 12}));
+    g->PenWidth(5);
+    g->DrawLine(5, 29, 35, 14);
+    g->DrawLine(8, 8, 8, 8);
+    EXPECT_EQ(pixelDigest(halfway), "0f8a1671001249de");
+    EXPECT_EQ(pixelDigest(picture->image()), "14a35d57a7e8dc70");
+}
+
+TEST(Graphics, PixelsReadHalfwayStayAsTheyWere) {
+    auto picture = newPicture(10, 10, 16);
+    picture->Graphics()->DrawLine(0, 0, 9, 0);
+    const QImage& pixels = std::as_const(*picture).image();
+    EXPECT_FALSE(pixels.paintingActive()) << "read while a painter is still on it";
+    const QImage halfway = pixels;
+    picture->Graphics()->DrawLine(0, 5, 9, 5);
+    EXPECT_EQ(paintedPixels(halfway), pixelsFrom(0, 0, 9, 0));
+    auto both = pixelsFrom(0, 0, 9, 0);
+    both.merge(pixelsFrom(0, 5, 9, 5));
+    EXPECT_EQ(paintedPixels(*picture), both);
+}
+
+TEST(Graphics, FillAfterAWideLineHasNoOutline) {
+    auto alone = newPicture(20, 20);
+    alone->Graphics()->FillPolygon(vertexList({10, 10, 18, 10, 10, 18}));
+    auto after = newPicture(20, 20);
+    after->Graphics()->PenWidth(5);
+    after->Graphics()->DrawLine(2, 2, 2, 2);
+    after->Graphics()->ClearRect(0, 0, 20, 20);
+    after->Graphics()->FillPolygon(vertexList({10, 10, 18, 10, 10, 18}));
+    EXPECT_EQ(paintedPixels(*after), paintedPixels(*alone));
 }
 
 // Text
@@ -381,6 +448,39 @@ TEST(Graphics, DrawStringStandsOnItsBaselineInTheForeColour) {
     }
     EXPECT_EQ(bottom, 29);
     EXPECT_GE(top, 30 - 16);
+}
+
+// The same text drawn again, and again with one thing changed: each change shows.
+TEST(Graphics, TextDrawnAgainFollowsEveryChange) {
+    auto draw = [](std::string_view text, float size, Color colour, double x) {
+        auto picture = newPicture(60, 40, 16);
+        picture->Graphics()->ForeColor(colour);
+        picture->Graphics()->TextSize(size);
+        picture->Graphics()->DrawString(text, x, 30);
+        return picture->image();
+    };
+    const Color grey = RGB(120, 120, 120);
+    const QImage first = draw("Hx", 16, grey, 4);
+    EXPECT_EQ(draw("Hx", 16, grey, 4), first);
+
+    const QImage blue = draw("Hx", 16, RGB(0, 0, 255), 4);
+    EXPECT_EQ(paintedPixels(blue), paintedPixels(first));
+    const auto [x, y] = *paintedPixels(blue).begin();
+    EXPECT_EQ(blue.pixelColor(x, y), QColor(0, 0, 255));
+
+    std::set<Pixel> shifted;
+    for (auto [x, y] : paintedPixels(first))
+        shifted.emplace(x + 1, y);
+    EXPECT_EQ(paintedPixels(draw("Hx", 16, grey, 5)), shifted);
+    EXPECT_NE(draw("Hx", 20, grey, 4), first);
+    EXPECT_NE(draw("Hy", 16, grey, 4), first);
+
+    const QFont font = QGuiApplication::font();
+    QGuiApplication::setFont(QFont("DejaVu Sans Mono"));
+    const QImage otherFont = draw("Hx", 16, grey, 4);
+    QGuiApplication::setFont(font);
+    EXPECT_NE(otherFont, first);
+    EXPECT_EQ(draw("Hx", 16, grey, 4), first);
 }
 
 TEST(Graphics, TextSizeZeroIsTwelvePixels) {
