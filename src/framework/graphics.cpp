@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace fw {
@@ -53,6 +54,16 @@ std::int64_t penSize(const Picture::State& state) {
     return std::isnan(size) ? 1 : std::llround(std::clamp(size, 1.0, 131072.0));
 }
 
+// Qt strokes an axis-parallel line with a square pen of 1 or of an even number of pixels as exactly
+// this rectangle. Filling it gives the same pixels without Qt's span rasteriser, which hands a long
+// line's spans to worker threads and waits for them: tens of microseconds for a line across a picture.
+std::optional<QRect> strokedRectangle(QPoint from, QPoint to, int pen) {
+    if ((from.x() != to.x() && from.y() != to.y()) || (pen != 1 && pen % 2 != 0)) return std::nullopt;
+    const int before = pen / 2, after = pen == 1 ? 0 : pen / 2 - 1;
+    return QRect(QPoint(std::min(from.x(), to.x()) - before, std::min(from.y(), to.y()) - before),
+                 QPoint(std::max(from.x(), to.x()) + after, std::max(from.y(), to.y()) + after));
+}
+
 // Draws each segment clipped, with the current pen and colour.
 void drawSegments(Picture& picture, const std::vector<clip::Segment>& segments) {
     const std::int64_t pen = penSize(picture.state());
@@ -63,11 +74,12 @@ void drawSegments(Picture& picture, const std::vector<clip::Segment>& segments) 
         if (!clipped) continue;
         QPoint from(int(clipped->first.x), int(clipped->first.y));
         QPoint to(int(clipped->second.x), int(clipped->second.y));
-        QPainter& painter = picture.painter().stroking(colour, int(pen));
         if (from == to)
-            painter.drawPoint(from);
+            picture.painter().stroking(colour, int(pen)).drawPoint(from);
+        else if (auto rectangle = strokedRectangle(from, to, int(pen)))
+            picture.painter().plain().fillRect(*rectangle, colour);
         else
-            painter.drawLine(from, to);
+            picture.painter().stroking(colour, int(pen)).drawLine(from, to);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -166,6 +167,49 @@ INSTANTIATE_TEST_SUITE_P(Lines, OnePixelLine,
                                          LineCase{1e300, 3, -3, 3, pixelsFrom(0, 3, 11, 3)},
                                          // A NaN coordinate leaves the line out.
                                          LineCase{nan, 5, 9, 5, {}}, LineCase{0, 5, 9, nan, {}}));
+
+// Lines drawn as Qt itself strokes them with the same square pen: the framework may take another road
+// to the same pixels (axis-parallel lines), never to other ones. The ends stay within 3 pixels of the
+// picture, where the framework's own clipping leaves them alone.
+struct StrokeCase {
+    int x1, y1, x2, y2;
+};
+
+void PrintTo(const StrokeCase& c, std::ostream* out) {
+    *out << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
+
+class LikeQtsStroke : public testing::TestWithParam<StrokeCase> {};
+
+TEST_P(LikeQtsStroke, WithEveryPenSize) {
+    const auto [x1, y1, x2, y2] = GetParam();
+    for (int pen : {1, 2, 3, 4, 5, 6, 10, 64}) {
+        SCOPED_TRACE(testing::Message() << "pen " << pen);
+        auto picture = newPicture(30, 20, 16);
+        picture->Graphics()->ForeColor(RGB(120, 120, 120));
+        picture->Graphics()->PenWidth(pen);
+        picture->Graphics()->DrawLine(x1, y1, x2, y2);
+
+        QImage expected(30, 20, QImage::Format_RGB16);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setPen(QPen(QColor(120, 120, 120), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawLine(x1, y1, x2, y2);
+        painter.end();
+        EXPECT_EQ(picture->image(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LikeQtsStroke,
+                         testing::Values(StrokeCase{3, 5, 20, 5}, StrokeCase{20, 5, 3, 5},
+                                         StrokeCase{7, 2, 7, 17}, StrokeCase{7, 17, 7, 2},
+                                         StrokeCase{4, 9, 5, 9},
+                                         // Across and beyond the edges.
+                                         StrokeCase{-3, 0, 32, 0}, StrokeCase{29, -3, 29, 22},
+                                         StrokeCase{0, 19, 0, 22}, StrokeCase{-3, -3, -3, 12},
+                                         StrokeCase{31, 4, 32, 4},
+                                         // Not axis-parallel.
+                                         StrokeCase{2, 3, 25, 14}, StrokeCase{2, 18, 9, 1}));
 
 TEST(Graphics, SteepEdgeFromFarAwayKeepsItsPlace) {
     // The line x = 2 + y / 5, its ends some 10^18 pixels out, where a double would be off by hundreds.
