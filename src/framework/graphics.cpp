@@ -1,18 +1,20 @@
 #include "framework/graphics.h"
 
+#include "framework/clip.h"
 #include "framework/conversions.h"
+#include "framework/detail/picture_painter.h"
+#include "framework/detail/qt_convert.h"
+#include "framework/detail/text_layers.h"
+#include "framework/drawing_observer.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"
 
-#include <QFontMetrics>
 #include <QGuiApplication>
-#include <QImage>
 #include <QPainter>
 #include <QPolygon>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 #include <vector>
 
@@ -22,144 +24,14 @@ FW_DEFINE_CLASS(Graphics, "Graphics", FW_NO_PROPERTIES)
 
 namespace {
 
-// A pixel position anywhere in the 64-bit range.
-struct Point {
-    std::int64_t x, y;
-};
-
-struct Box {
-    std::int64_t left, top, right, bottom;
-};
-
-enum Side { Left = 1, Right = 2, Top = 4, Bottom = 8 };
-
-int sides(Point p, const Box& box) {
-    return (p.x < box.left ? Left : 0) | (p.x > box.right ? Right : 0) | (p.y < box.top ? Top : 0) |
-           (p.y > box.bottom ? Bottom : 0);
-}
+using clip::Box;
+using clip::Point;
 
 // Qt rasterises in fixed point, so everything is clipped to a box around the picture before it is
 // handed over. The box is wider than the picture by `margin` so that the clipped ends and the
 // pen's own width stay out of sight.
-Box boxAround(const QImage& image, std::int64_t margin) {
-    return {-margin, -margin, image.width() + margin, image.height() + margin};
-}
-
-using Wide = __int128;
-using UWide = unsigned __int128;
-
-UWide magnitude(Wide v) {
-    return static_cast<UWide>(v < 0 ? -v : v);
-}
-
-// The b coordinate, rounded, where the line from (a1, b1) to (a2, b2) meets a = at; `at` lies
-// between a1 and a2, which differ. Exact, as the product of two 64-bit differences fits in 128 bits:
-// far vertices do not bend the visible part of an edge.
-std::int64_t crossing(std::int64_t a1, std::int64_t b1, std::int64_t a2, std::int64_t b2, std::int64_t at) {
-    UWide along = magnitude(Wide(at) - a1), span = magnitude(Wide(a2) - a1), rise = magnitude(Wide(b2) - b1);
-    Wide offset = static_cast<Wide>((along * rise + span / 2) / span);
-    return static_cast<std::int64_t>(b2 < b1 ? b1 - offset : b1 + offset);
-}
-
-// Cohen–Sutherland. Each step moves an outside end onto a box edge, so a few steps settle it.
-std::optional<std::pair<Point, Point>> clip(Point a, Point b, const Box& box) {
-    for (int step = 0; step < 16; ++step) {
-        int sa = sides(a, box), sb = sides(b, box);
-        if (!(sa | sb)) return std::pair{a, b};
-        if (sa & sb) return std::nullopt;
-        Point& p = sa ? a : b;
-        Point q = sa ? b : a;
-        int side = sa ? sa : sb;
-        if (side & Left)
-            p = {box.left, crossing(p.x, p.y, q.x, q.y, box.left)};
-        else if (side & Right)
-            p = {box.right, crossing(p.x, p.y, q.x, q.y, box.right)};
-        else if (side & Top)
-            p = {crossing(p.y, p.x, q.y, q.x, box.top), box.top};
-        else
-            p = {crossing(p.y, p.x, q.y, q.x, box.bottom), box.bottom};
-    }
-    return std::nullopt;
-}
-
-// Sutherland–Hodgman, one box edge at a time: `inside` tells the side, `cross` the crossing point.
-template <class Inside, class Cross>
-std::vector<Point> clipAgainstEdge(const std::vector<Point>& polygon, Inside inside, Cross cross) {
-    std::vector<Point> out;
-    for (std::size_t i = 0; i < polygon.size(); ++i) {
-        Point from = polygon[(i + polygon.size() - 1) % polygon.size()], to = polygon[i];
-        if (inside(to) != inside(from)) out.push_back(cross(from, to));
-        if (inside(to)) out.push_back(to);
-    }
-    return out;
-}
-
-std::vector<Point> clip(std::vector<Point> polygon, const Box& box) {
-    auto atX = [](std::int64_t x) {
-        return [x](Point a, Point b) { return Point{x, crossing(a.x, a.y, b.x, b.y, x)}; };
-    };
-    auto atY = [](std::int64_t y) {
-        return [y](Point a, Point b) { return Point{crossing(a.y, a.x, b.y, b.x, y), y}; };
-    };
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.x >= box.left; }, atX(box.left));
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.x <= box.right; }, atX(box.right));
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.y >= box.top; }, atY(box.top));
-    polygon = clipAgainstEdge(
-        polygon, [&](Point p) { return p.y <= box.bottom; }, atY(box.bottom));
-    return polygon;
-}
-
-struct Line {
-    double x1, y1, x2, y2;
-};
-
-// Cuts a line to the square +-2^62 by Liang–Barsky on halved coordinates, whose differences stay
-// finite for any two doubles (infinity counts as the largest double). An end that is cut takes the
-// edge's value exactly and the other coordinate is measured from the nearer end, so the part in
-// sight keeps its place; with both ends that far out it is only as precise as such magnitudes allow.
-std::optional<Line> cutToReach(Line line) {
-    constexpr double reach = 0x1p61; // halved
-    auto half = [](double v) {
-        return std::clamp(v, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max()) / 2;
-    };
-    if (std::max(std::abs(line.x1), std::abs(line.y1)) > std::max(std::abs(line.x2), std::abs(line.y2)))
-        line = {line.x2, line.y2, line.x1, line.y1};
-    double x = half(line.x1), y = half(line.y1), dx = half(line.x2) - x, dy = half(line.y2) - y;
-
-    struct Cut {
-        double t;
-        int axis = -1; // the coordinate that an edge fixes
-        double edge = 0;
-    };
-    Cut start{0}, end{1};
-    auto narrow = [&](int axis, double c, double d) {
-        if (d == 0) return std::abs(c) <= reach;
-        double enter = d > 0 ? -reach : reach;
-        double tEnter = (enter - c) / d, tLeave = (-enter - c) / d;
-        if (tEnter > start.t) start = {tEnter, axis, enter};
-        if (tLeave < end.t) end = {tLeave, axis, -enter};
-        return start.t <= end.t;
-    };
-    if (!narrow(0, x, dx) || !narrow(1, y, dy)) return std::nullopt;
-    auto at = [&](const Cut& cut, int axis, double c, double d) {
-        return std::clamp(cut.axis == axis ? cut.edge : c + cut.t * d, -reach, reach) * 2;
-    };
-    return Line{at(start, 0, x, dx), at(start, 1, y, dy), at(end, 0, x, dx), at(end, 1, y, dy)};
-}
-
-// Pixels are the doubles rounded; a line reaching beyond the 64-bit range is cut down first.
-std::optional<std::pair<Point, Point>> toPixels(Line line) {
-    auto fits = [](double v) { return v >= -0x1p63 && v < 0x1p63; };
-    if (!(fits(line.x1) && fits(line.y1) && fits(line.x2) && fits(line.y2))) {
-        auto cut = cutToReach(line);
-        if (!cut) return std::nullopt;
-        line = *cut;
-    }
-    return std::pair{Point{std::llround(line.x1), std::llround(line.y1)},
-                     Point{std::llround(line.x2), std::llround(line.y2)}};
+Box boxAround(const Picture& picture, std::int64_t margin) {
+    return {-margin, -margin, picture.Width() + margin, picture.Height() + margin};
 }
 
 // Elements 1..2n of the integer-array form as points; a last odd element is ignored.
@@ -170,21 +42,9 @@ std::vector<Point> vertices(const Array<std::int64_t>& points) {
     return result;
 }
 
-// Alpha 0 is opaque, 255 fully transparent.
-QColor toQColor(Color c) {
-    return QColor(c.red(), c.green(), c.blue(), 255 - c.alpha());
-}
-
 int pixelSize(float textSize) {
     if (!(textSize > 0)) return 12;
     return static_cast<int>(std::lround(std::clamp(textSize, 1.0f, 2048.0f)));
-}
-
-template <class Draw> void paint(QImage& image, Draw draw) {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setRenderHint(QPainter::TextAntialiasing, false);
-    draw(painter);
 }
 
 // A pen of w x h pixels is drawn as a square pen of max(w, h): Qt's pens are round or square.
@@ -194,26 +54,38 @@ std::int64_t penSize(const Picture::State& state) {
     return std::isnan(size) ? 1 : std::llround(std::clamp(size, 1.0, 131072.0));
 }
 
+// Qt strokes an axis-parallel line with a square pen of 1 or of an even number of pixels as exactly
+// this rectangle. Filling it gives the same pixels without Qt's span rasteriser, which hands a long
+// line's spans to worker threads and waits for them: tens of microseconds for a line across a picture.
+std::optional<QRect> strokedRectangle(QPoint from, QPoint to, int pen) {
+    if ((from.x() != to.x() && from.y() != to.y()) || (pen != 1 && pen % 2 != 0)) return std::nullopt;
+    const int before = pen / 2, after = pen == 1 ? 0 : pen / 2 - 1;
+    return QRect(QPoint(std::min(from.x(), to.x()) - before, std::min(from.y(), to.y()) - before),
+                 QPoint(std::max(from.x(), to.x()) + after, std::max(from.y(), to.y()) + after));
+}
+
 // Draws each segment clipped, with the current pen and colour.
-void drawSegments(QImage& image, const Picture::State& state,
-                  const std::vector<std::pair<Point, Point>>& segments) {
-    std::int64_t pen = penSize(state);
-    Box box = boxAround(image, pen + 2);
-    paint(image, [&](QPainter& painter) {
-        // Square caps so that a 1-pixel line covers both of its end pixels.
-        painter.setPen(
-            QPen(toQColor(state.foreColor), double(pen), Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        for (auto [a, b] : segments) {
-            auto clipped = clip(a, b, box);
-            if (!clipped) continue;
-            QPoint from(int(clipped->first.x), int(clipped->first.y));
-            QPoint to(int(clipped->second.x), int(clipped->second.y));
-            if (from == to)
-                painter.drawPoint(from);
-            else
-                painter.drawLine(from, to);
-        }
-    });
+void drawSegments(Picture& picture, const std::vector<clip::Segment>& segments) {
+    const std::int64_t pen = penSize(picture.state());
+    const Box box = boxAround(picture, pen + 2);
+    const QColor colour = detail::qtColor(picture.state().foreColor);
+    for (auto [a, b] : segments) {
+        auto clipped = clip::segment(a, b, box);
+        if (!clipped) continue;
+        QPoint from(int(clipped->first.x), int(clipped->first.y));
+        QPoint to(int(clipped->second.x), int(clipped->second.y));
+        if (from == to)
+            picture.painter().stroking(colour, int(pen)).drawPoint(from);
+        else if (auto rectangle = strokedRectangle(from, to, int(pen)))
+            picture.painter().plain().fillRect(*rectangle, colour);
+        else
+            picture.painter().stroking(colour, int(pen)).drawLine(from, to);
+    }
+}
+
+// Builds a call's text only when someone watches.
+template <class MakeText> void report(const Picture& picture, MakeText text) {
+    if (DrawingObserver::anyAttached()) DrawingObserver::reportCall(picture, text());
 }
 
 std::string listText(const Array<std::int64_t>& points) {
@@ -248,53 +120,48 @@ Picture& Graphics::target() const {
 
 void Graphics::ClearRect(double x, double y, double width, double height) {
     Picture& picture = target();
-    if (picture.state().recording)
-        picture.record("ClearRect(" + Str(x) + ", " + Str(y) + ", " + Str(width) + ", " + Str(height) + ")");
-    QImage& image = picture.image();
+    report(picture, [&] {
+        return "ClearRect(" + Str(x) + ", " + Str(y) + ", " + Str(width) + ", " + Str(height) + ")";
+    });
+    // A new picture is white already.
+    if (picture.isBlank()) return;
     double left = std::max(x, 0.0), top = std::max(y, 0.0);
-    double right = std::min(x + width, double(image.width())),
-           bottom = std::min(y + height, double(image.height()));
+    double right = std::min(x + width, double(picture.Width())),
+           bottom = std::min(y + height, double(picture.Height()));
     // The negated test also refuses NaN.
     if (!(left < right && top < bottom)) return;
-    paint(image, [&](QPainter& painter) {
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.fillRect(QRectF(left, top, right - left, bottom - top), Qt::white);
-    });
+    picture.painter().clear(QRectF(left, top, right - left, bottom - top));
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
     Picture& picture = target();
-    if (picture.state().recording)
-        picture.record("DrawLine(" + Str(x1) + ", " + Str(y1) + ", " + Str(x2) + ", " + Str(y2) + ")");
+    report(picture,
+           [&] { return "DrawLine(" + Str(x1) + ", " + Str(y1) + ", " + Str(x2) + ", " + Str(y2) + ")"; });
     // A NaN coordinate has no place on the picture: the line is left out.
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
-    if (auto ends = toPixels({x1, y1, x2, y2})) drawSegments(picture.image(), picture.state(), {*ends});
+    if (auto ends = clip::toPixels({x1, y1, x2, y2})) drawSegments(picture, {*ends});
 }
 
 void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
     FaultInjection::point(FaultStep::GraphicsDrawPolygon);
     Picture& picture = target();
-    if (picture.state().recording) picture.record("DrawPolygon(" + listText(points) + ")");
+    report(picture, [&] { return "DrawPolygon(" + listText(points) + ")"; });
     std::vector<Point> corners = vertices(points);
-    std::vector<std::pair<Point, Point>> edges;
+    std::vector<clip::Segment> edges;
     for (std::size_t i = 0; i < corners.size(); ++i)
         edges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
-    drawSegments(picture.image(), picture.state(), edges);
+    drawSegments(picture, edges);
 }
 
 void Graphics::FillPolygon(const Array<std::int64_t>& points) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("FillPolygon(" + listText(points) + ")");
-    std::vector<Point> corners = clip(vertices(points), boxAround(picture.image(), 2));
+    report(picture, [&] { return "FillPolygon(" + listText(points) + ")"; });
+    std::vector<Point> corners = clip::polygon(vertices(points), boxAround(picture, 2));
     if (corners.size() < 3) return;
     QPolygon polygon;
     for (Point p : corners)
         polygon << QPoint(int(p.x), int(p.y));
-    paint(picture.image(), [&](QPainter& painter) {
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(toQColor(picture.state().foreColor));
-        painter.drawPolygon(polygon);
-    });
+    picture.painter().filling(detail::qtColor(picture.state().foreColor)).drawPolygon(polygon);
 }
 
 // The wrap width and the condense flag are taken but not applied: text is drawn on one line.
@@ -302,40 +169,23 @@ void Graphics::DrawString(std::string_view text, double x, double y, double wrap
     Picture& picture = target();
     if (!QGuiApplication::instance())
         throw UnsupportedOperationException("drawing text needs the application's user interface");
-    if (picture.state().recording)
-        picture.record("DrawString(" + quoted(text) + ", " + Str(x) + ", " + Str(y) + ", " + Str(wrapWidth) +
-                       ", " + (condense ? "True" : "False") + ")");
+    report(picture, [&] {
+        return "DrawString(" + quoted(text) + ", " + Str(x) + ", " + Str(y) + ", " + Str(wrapWidth) + ", " +
+               (condense ? "True" : "False") + ")";
+    });
     // Qt places text in fixed point, which overflows far out; a text placed that far away could not
     // reach the picture anyway.
     constexpr double reach = 1e6;
     if (!(std::abs(x) <= reach && std::abs(y) <= reach)) return;
 
-    QFont font = QGuiApplication::font();
-    font.setPixelSize(pixelSize(picture.state().textSize));
-    font.setStyleStrategy(QFont::NoAntialias);
+    const int size = pixelSize(picture.state().textSize);
     // Qt measures text in fixed point, which overflows past 2^25 pixels. 2^23 / size characters stay
     // below that even at two ems each, and still make a text wider than any picture.
-    QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()))
-                         .left((1 << 23) / font.pixelSize());
-    QImage& image = picture.image();
-    int margin = font.pixelSize() / 2 + 2;
-    QRect area = QFontMetrics(font)
-                     .boundingRect(string)
-                     .translated(static_cast<int>(std::floor(x)), static_cast<int>(std::floor(y)))
-                     .adjusted(-margin, -margin, margin, margin)
-                     .intersected(image.rect());
-    if (area.isEmpty()) return;
-
-    // Qt garbles unsmoothed glyphs drawn straight onto a 16-bit image, so the text is drawn onto a
-    // transparent 32-bit layer first and the layer onto the picture.
-    QImage layer(area.size(), QImage::Format_ARGB32_Premultiplied);
-    layer.fill(Qt::transparent);
-    paint(layer, [&](QPainter& painter) {
-        painter.setFont(font);
-        painter.setPen(toQColor(picture.state().foreColor));
-        painter.drawText(QPointF(x - area.left(), y - area.top()), string);
-    });
-    paint(image, [&](QPainter& painter) { painter.drawImage(area.topLeft(), layer); });
+    const QString string =
+        QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).left((1 << 23) / size);
+    const auto layer = detail::TextLayers::layer(string, size, detail::qtColor(picture.state().foreColor),
+                                                 {x, y}, QSize(int(picture.Width()), int(picture.Height())));
+    if (!layer.image.isNull()) picture.painter().plain().drawImage(layer.topLeft, layer.image);
 }
 
 Color Graphics::ForeColor() const {
@@ -344,9 +194,10 @@ Color Graphics::ForeColor() const {
 
 void Graphics::ForeColor(Color color) {
     Picture& picture = target();
-    if (picture.state().recording)
-        picture.record("ForeColor(RGB(" + std::to_string(color.red()) + ", " + std::to_string(color.green()) +
-                       ", " + std::to_string(color.blue()) + ", " + std::to_string(color.alpha()) + "))");
+    report(picture, [&] {
+        return "ForeColor(RGB(" + std::to_string(color.red()) + ", " + std::to_string(color.green()) + ", " +
+               std::to_string(color.blue()) + ", " + std::to_string(color.alpha()) + "))";
+    });
     picture.state().foreColor = color;
 }
 
@@ -356,7 +207,7 @@ double Graphics::PenWidth() const {
 
 void Graphics::PenWidth(double width) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("PenWidth(" + Str(width) + ")");
+    report(picture, [&] { return "PenWidth(" + Str(width) + ")"; });
     picture.state().penWidth = width;
 }
 
@@ -366,7 +217,7 @@ double Graphics::PenHeight() const {
 
 void Graphics::PenHeight(double height) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("PenHeight(" + Str(height) + ")");
+    report(picture, [&] { return "PenHeight(" + Str(height) + ")"; });
     picture.state().penHeight = height;
 }
 
@@ -376,7 +227,7 @@ float Graphics::TextSize() const {
 
 void Graphics::TextSize(float size) {
     Picture& picture = target();
-    if (picture.state().recording) picture.record("TextSize(" + Str(size) + ")");
+    report(picture, [&] { return "TextSize(" + Str(size) + ")"; });
     picture.state().textSize = size;
 }
 

@@ -1,5 +1,8 @@
 #include "framework/picture.h"
 
+#include "framework/detail/picture_painter.h"
+#include "framework/drawing_observer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -49,7 +52,10 @@ void Picture::Constructor(std::int64_t width, std::int64_t height, std::int64_t 
         throw UnsupportedOperationException("no memory for a picture of " + std::to_string(width) + " x " +
                                             std::to_string(height));
     image.fill(Qt::white);
+    finishDrawing();
     *m_image = std::move(image);
+    m_blank = true;
+    if (DrawingObserver::anyAttached()) DrawingObserver::reportPictureMade(*this, width, height, depth);
 }
 
 Ref<Graphics> Picture::Graphics() {
@@ -98,25 +104,28 @@ std::string Picture::resourcesFolder() {
 #endif
 }
 
-void Picture::setRecording(bool on) {
-    m_state.recording = on;
-}
-const std::vector<std::string>& Picture::recordedCalls() const {
-    return m_state.calls;
-}
-
-void Picture::record(std::string call) {
-    if (m_state.recording) m_state.calls.push_back(std::move(call));
-}
-
 bool Picture::isConstructed() const {
     return !m_image->isNull();
 }
 const QImage& Picture::image() const {
+    finishDrawing();
     return *m_image;
 }
+
 QImage& Picture::image() {
+    finishDrawing();
+    m_blank = false;
     return *m_image;
+}
+
+detail::PicturePainter& Picture::painter() {
+    if (!m_painter) m_painter = std::make_unique<detail::PicturePainter>(*m_image);
+    m_blank = false;
+    return *m_painter;
+}
+
+void Picture::finishDrawing() const {
+    m_painter.reset();
 }
 
 } // namespace fw

@@ -7,11 +7,14 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 class QImage;
 
 namespace fw {
+
+namespace detail {
+class PicturePainter;
+}
 
 // An off-screen picture. Allocated empty; Constructor gives it its size and depth.
 class Picture : public Object {
@@ -38,33 +41,32 @@ public:
     static void setResourcesFolder(std::string folder);
     static std::string resourcesFolder();
 
-    // Recording of the drawing calls made through this picture's contexts, in order, as texts like
-    // "DrawLine(0, 149, 300, 149)", "PenWidth(2)", "ForeColor(RGB(120, 120, 120, 0))",
-    // "FillPolygon([300, 150, 292, 142, 292, 158])", "DrawString(\"x\", 285, 169, 0, False)"; a quote
-    // inside a drawn text is doubled. Turning recording on keeps what was recorded before.
-    void setRecording(bool on);
-    const std::vector<std::string>& recordedCalls() const;
-
     // Framework side.
     bool isConstructed() const;
+    // The pixels, to read or to change directly; drawing in progress is finished first.
     const QImage& image() const;
     QImage& image();
+    // The painter of a run of drawing calls, begun on first use and kept until the pixels are read or
+    // the picture is shown.
+    detail::PicturePainter& painter();
+    void finishDrawing() const;
+    // Still all white, as Constructor made it.
+    bool isBlank() const { return m_blank; }
 
-    // The drawing settings that outlive each Graphics fetch, and the recording.
+    // The drawing settings that outlive each Graphics fetch.
     struct State {
         double penWidth = 1;
         double penHeight = 1;
         Color foreColor;    // black
         float textSize = 0; // 0: the default size
-        bool recording = false;
-        std::vector<std::string> calls;
     };
     State& state() { return m_state; }
-    // Appends a call's text while recording is on.
-    void record(std::string call);
 
 private:
     std::unique_ptr<QImage> m_image;
+    // Declared after the image, so that it ends before the image goes.
+    mutable std::unique_ptr<detail::PicturePainter> m_painter;
+    bool m_blank = false;
     State m_state;
 };
 

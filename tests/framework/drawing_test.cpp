@@ -1,10 +1,13 @@
 #include "framework/conversions.h"
 #include "framework/picture.h"
+#include "support/drawing_helpers.h"
+#include "support/pixel_digest.h"
 
 #include <QColor>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -21,38 +24,6 @@ namespace {
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-
-using Pixel = std::pair<int, int>;
-
-Ref<Picture> newPicture(std::int64_t width, std::int64_t height, std::int64_t depth = 32) {
-    auto picture = make<Picture>();
-    picture->Constructor(width, height, depth);
-    return picture;
-}
-
-std::set<Pixel> paintedPixels(const Picture& picture) {
-    std::set<Pixel> painted;
-    const QImage& image = picture.image();
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != Qt::white) painted.emplace(x, y);
-    return painted;
-}
-
-std::set<Pixel> pixelsFrom(int x1, int y1, int x2, int y2) {
-    std::set<Pixel> pixels;
-    for (int x = std::min(x1, x2); x <= std::max(x1, x2); ++x)
-        for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y)
-            pixels.emplace(x, y);
-    return pixels;
-}
-
-Array<std::int64_t> vertexList(std::vector<std::int64_t> elements) {
-    Array<std::int64_t> list(static_cast<std::int64_t>(elements.size()));
-    for (std::size_t i = 0; i < elements.size(); ++i)
-        list(static_cast<std::int64_t>(i) + 1) = elements[i];
-    return list;
-}
 
 // Construction
 
@@ -158,6 +129,49 @@ INSTANTIATE_TEST_SUITE_P(Lines, OnePixelLine,
                                          LineCase{1e300, 3, -3, 3, pixelsFrom(0, 3, 11, 3)},
                                          // A NaN coordinate leaves the line out.
                                          LineCase{nan, 5, 9, 5, {}}, LineCase{0, 5, 9, nan, {}}));
+
+// Lines drawn as Qt itself strokes them with the same square pen: the framework may take another road
+// to the same pixels (axis-parallel lines), never to other ones. The ends stay within 3 pixels of the
+// picture, where the framework's own clipping leaves them alone.
+struct StrokeCase {
+    int x1, y1, x2, y2;
+};
+
+void PrintTo(const StrokeCase& c, std::ostream* out) {
+    *out << "(" << c.x1 << ", " << c.y1 << ") to (" << c.x2 << ", " << c.y2 << ")";
+}
+
+class LikeQtsStroke : public testing::TestWithParam<StrokeCase> {};
+
+TEST_P(LikeQtsStroke, WithEveryPenSize) {
+    const auto [x1, y1, x2, y2] = GetParam();
+    for (int pen : {1, 2, 3, 4, 5, 6, 10, 64}) {
+        SCOPED_TRACE(testing::Message() << "pen " << pen);
+        auto picture = newPicture(30, 20, 16);
+        picture->Graphics()->ForeColor(RGB(120, 120, 120));
+        picture->Graphics()->PenWidth(pen);
+        picture->Graphics()->DrawLine(x1, y1, x2, y2);
+
+        QImage expected(30, 20, QImage::Format_RGB16);
+        expected.fill(Qt::white);
+        QPainter painter(&expected);
+        painter.setPen(QPen(QColor(120, 120, 120), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        painter.drawLine(x1, y1, x2, y2);
+        painter.end();
+        EXPECT_EQ(picture->image(), expected);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, LikeQtsStroke,
+                         testing::Values(StrokeCase{3, 5, 20, 5}, StrokeCase{20, 5, 3, 5},
+                                         StrokeCase{7, 2, 7, 17}, StrokeCase{7, 17, 7, 2},
+                                         StrokeCase{4, 9, 5, 9},
+                                         // Across and beyond the edges.
+                                         StrokeCase{-3, 0, 32, 0}, StrokeCase{29, -3, 29, 22},
+                                         StrokeCase{0, 19, 0, 22}, StrokeCase{-3, -3, -3, 12},
+                                         StrokeCase{31, 4, 32, 4},
+                                         // Not axis-parallel.
+                                         StrokeCase{2, 3, 25, 14}, StrokeCase{2, 18, 9, 1}));
 
 TEST(Graphics, SteepEdgeFromFarAwayKeepsItsPlace) {
     // The line x = 2 + y / 5, its ends some 10^18 pixels out, where a double would be off by hundreds.
@@ -295,6 +309,32 @@ TEST(Graphics, SixteenBitPictureQuantisesColours) {
     EXPECT_NEAR(grey.blue(), 120, 4);
 }
 
+struct AlphaCase {
+    std::int64_t alpha;
+    int grey; // of a black line over white
+};
+
+void PrintTo(const AlphaCase& c, std::ostream* out) {
+    *out << "alpha " << c.alpha;
+}
+
+class ForeColorAlpha : public testing::TestWithParam<AlphaCase> {};
+
+TEST_P(ForeColorAlpha, CountsTransparency) {
+    auto picture = newPicture(4, 4);
+    picture->Graphics()->ForeColor(RGB(0, 0, 0, GetParam().alpha));
+    picture->Graphics()->DrawLine(0, 1, 3, 1);
+    picture->Graphics()->FillPolygon(vertexList({0, 2, 4, 2, 4, 4, 0, 4}));
+    for (auto [x, y] : {Pixel{2, 1}, Pixel{2, 3}}) {
+        QColor colour = picture->image().pixelColor(x, y);
+        EXPECT_NEAR(colour.red(), GetParam().grey, 1) << x << "," << y;
+        EXPECT_EQ(colour.red(), colour.blue());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Alphas, ForeColorAlpha,
+                         testing::Values(AlphaCase{0, 0}, AlphaCase{128, 128}, AlphaCase{255, 255}));
+
 TEST(Graphics, OutlandishSettingsStillDraw) {
     for (double pen : {0.0, -3.0, nan, inf, 1e300}) {
         auto picture = newPicture(10, 10);
@@ -326,124 +366,67 @@ TEST(Graphics, ClearRectReturnsTheAreaToWhite) {
     EXPECT_EQ(paintedPixels(*picture).size(), 92u);
     picture->Graphics()->ClearRect(-1e308, -1e308, inf, inf);
     EXPECT_TRUE(paintedPixels(*picture).empty());
+
+    // Pixels changed directly are cleared too.
+    auto fresh = newPicture(3, 3, 16);
+    fresh->image().fill(Qt::black);
+    fresh->Graphics()->ClearRect(0, 0, 3, 3);
+    EXPECT_TRUE(paintedPixels(*fresh).empty());
 }
 
-// Text
+// A run of calls on one picture
 
-std::set<Pixel> textPixels(std::string_view text, float size, std::int64_t depth = 32, double x = 4,
-                           double y = 30) {
-    auto picture = newPicture(60, 40, depth);
-    picture->Graphics()->TextSize(size);
-    picture->Graphics()->DrawString(text, x, y);
-    return paintedPixels(*picture);
+// Settings change between the calls of a run, the pixels are read halfway and drawing goes on: the
+// pixels of both moments, recorded once, stay exactly so.
+TEST(Graphics, MixedRunDrawsThePinnedPixels) {
+    auto picture = newPicture(40, 30, 16);
+    auto g = picture->Graphics();
+    g->ForeColor(RGB(255, 0, 0));
+    g->PenWidth(3);
+    g->DrawLine(2, 2, 30, 20);
+    g->FillPolygon(vertexList({20, 2, 38, 2, 38, 12}));
+    g->ForeColor(RGB(0, 0, 255));
+    g->PenWidth(1);
+    g->DrawPolygon(vertexList({1, 28, 15, 15, 30, 28}));
+    g->DrawLine(0, 5, 39, 5);
+    const QImage halfway = std::as_const(*picture).image();
+    g->TextSize(12);
+    g->DrawString("Hx", 5, 25);
+    g->PenWidth(2);
+    g->DrawLine(0, 10, 39, 10);
+    g->DrawLine(33, 0, 33, 29);
+    g->ClearRect(20, 0, 5, 30);
+    g->ForeColor(RGB(0, 160, 0, 100));
+    g->FillPolygon(vertexList({0, 0, 12, 0, 0, 12}));
+    g->PenWidth(5);
+    g->DrawLine(5, 29, 35, 14);
+    g->DrawLine(8, 8, 8, 8);
+    EXPECT_EQ(pixelDigest(halfway), "0f8a1671001249de");
+    EXPECT_EQ(pixelDigest(picture->image()), "14a35d57a7e8dc70");
 }
 
-TEST(Graphics, DrawStringStandsOnItsBaselineInTheForeColour) {
-    auto picture = newPicture(60, 40);
-    picture->Graphics()->ForeColor(RGB(0, 128, 0));
-    picture->Graphics()->TextSize(16);
-    picture->Graphics()->DrawString("x", 4, 30);
-    auto painted = paintedPixels(*picture);
-    ASSERT_FALSE(painted.empty());
-    int top = 40, bottom = 0;
-    for (auto [x, y] : painted) {
-        top = std::min(top, y);
-        bottom = std::max(bottom, y);
-        EXPECT_EQ(picture->image().pixelColor(x, y), QColor(0, 128, 0)) << "not smoothed";
-    }
-    EXPECT_EQ(bottom, 29);
-    EXPECT_GE(top, 30 - 16);
+TEST(Graphics, PixelsReadHalfwayStayAsTheyWere) {
+    auto picture = newPicture(10, 10, 16);
+    picture->Graphics()->DrawLine(0, 0, 9, 0);
+    const QImage& pixels = std::as_const(*picture).image();
+    EXPECT_FALSE(pixels.paintingActive()) << "read while a painter is still on it";
+    const QImage halfway = pixels;
+    picture->Graphics()->DrawLine(0, 5, 9, 5);
+    EXPECT_EQ(paintedPixels(halfway), pixelsFrom(0, 0, 9, 0));
+    auto both = pixelsFrom(0, 0, 9, 0);
+    both.merge(pixelsFrom(0, 5, 9, 5));
+    EXPECT_EQ(paintedPixels(*picture), both);
 }
 
-TEST(Graphics, TextSizeZeroIsTwelvePixels) {
-    EXPECT_EQ(textPixels("Hx", 0), textPixels("Hx", 12));
-    EXPECT_NE(textPixels("Hx", 16), textPixels("Hx", 12));
-}
-
-TEST(Graphics, SixteenBitPictureDrawsTheSameGlyphs) {
-    EXPECT_EQ(textPixels("xy", 16, 16), textPixels("xy", 16, 32));
-    EXPECT_EQ(textPixels("xy", 0, 16), textPixels("xy", 0, 32));
-}
-
-TEST(Graphics, DrawStringReadsUtf8) {
-    auto columns = [](const std::set<Pixel>& pixels) {
-        std::set<int> xs;
-        for (auto [x, y] : pixels)
-            xs.insert(x);
-        return xs;
-    };
-    auto umlaut = textPixels("\xC3\x9C", 16), plain = textPixels("U", 16);
-    // One glyph as wide as "U", with dots above it; read as Latin-1 it would be two glyphs.
-    EXPECT_EQ(columns(umlaut), columns(plain));
-    EXPECT_GT(umlaut.size(), plain.size());
-}
-
-TEST(Graphics, DrawStringFarAwayOrNotANumberDrawsNothing) {
-    std::vector<std::pair<double, double>> places = {{1e300, 10}, {-9e18, 10}, {5, nan},
-                                                     {inf, -inf}, {-200, 10},  {5, 500}};
-    for (auto [x, y] : places)
-        EXPECT_TRUE(textPixels("x", 16, 32, x, y).empty()) << x << ", " << y;
-    EXPECT_TRUE(textPixels("", 16).empty());
-}
-
-TEST(Graphics, VeryLongTextOfHugeLettersDrawsWhatFits) {
-    std::string blocks;
-    for (int i = 0; i < 100000; ++i)
-        blocks += "\u2588"; // a full block: at this size it covers the whole picture
-    EXPECT_EQ(textPixels(blocks, 2048, 32, -5000, 30).size(), 60u * 40u);
-}
-
-// Recording
-
-TEST(Graphics, RecordingListsTheCallsInOrder) {
-    auto picture = newPicture(300, 300, 16);
-    picture->Graphics()->PenWidth(5); // before recording: not listed
-    picture->setRecording(true);
-    picture->Graphics()->ClearRect(0, 0, 300, 300);
-    picture->Graphics()->PenWidth(2);
-    picture->Graphics()->PenHeight(2);
-    picture->Graphics()->TextSize(16);
-    picture->Graphics()->ForeColor(RGB(120, 120, 120, 0));
-    picture->Graphics()->DrawLine(0, 149, 300, 149);
-    picture->Graphics()->DrawLine(0.5, -0.0, 1e21, 149);
-    picture->Graphics()->FillPolygon(vertexList({300, 150, 292, 142, 292, 158}));
-    picture->Graphics()->DrawPolygon(vertexList({150, 149, 190, 149, -2, 7}));
-    picture->Graphics()->DrawString("x", 285, 169, 0, false);
-    picture->Graphics()->DrawString("say \"hi\"", 1.5, 2, 30, true);
-    picture->Graphics()->PenWidth(1);
-    (void)picture->Graphics()->ForeColor(); // reading is no call to list
-    picture->setRecording(false);
-    picture->Graphics()->DrawLine(1, 1, 2, 2);
-
-    std::vector<std::string> expected = {
-        "ClearRect(0, 0, 300, 300)",
-        "PenWidth(2)",
-        "PenHeight(2)",
-        "TextSize(16)",
-        "ForeColor(RGB(120, 120, 120, 0))",
-        "DrawLine(0, 149, 300, 149)",
-        "DrawLine(0.5, -0, 1e+21, 149)",
-        "FillPolygon([300, 150, 292, 142, 292, 158])",
-        "DrawPolygon([150, 149, 190, 149, -2, 7])",
-        "DrawString(\"x\", 285, 169, 0, False)",
-        "DrawString(\"say \"\"hi\"\"\", 1.5, 2, 30, True)",
-        "PenWidth(1)",
-    };
-    EXPECT_EQ(picture->recordedCalls(), expected);
-}
-
-TEST(Graphics, RecordingListsElementsUpToTheUpperBound) {
-    auto picture = newPicture(10, 10);
-    picture->setRecording(true);
-    Array<std::int64_t> list(3);
-    list(0) = 99;
-    list(1) = 1;
-    list(2) = 2;
-    list(3) = 3;
-    picture->Graphics()->DrawPolygon(list);
-    picture->Graphics()->FillPolygon(Array<std::int64_t>(0));
-    EXPECT_EQ(picture->recordedCalls(),
-              (std::vector<std::string>{"DrawPolygon([1, 2, 3])", "FillPolygon([])"}));
+TEST(Graphics, FillAfterAWideLineHasNoOutline) {
+    auto alone = newPicture(20, 20);
+    alone->Graphics()->FillPolygon(vertexList({10, 10, 18, 10, 10, 18}));
+    auto after = newPicture(20, 20);
+    after->Graphics()->PenWidth(5);
+    after->Graphics()->DrawLine(2, 2, 2, 2);
+    after->Graphics()->ClearRect(0, 0, 20, 20);
+    after->Graphics()->FillPolygon(vertexList({10, 10, 18, 10, 10, 18}));
+    EXPECT_EQ(paintedPixels(*after), paintedPixels(*alone));
 }
 
 // Pictures from the resources folder

@@ -1,10 +1,13 @@
 #include "framework/conversions.h"
 #include "framework/graphics.h"
+#include "support/drawing_recorder.h"
+#include "support/pixel_digest.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <string>
@@ -20,11 +23,10 @@ void setGeometry() {
     ProcModule::einheit = 40;
 }
 
-// Puts a recording 300 x 300 picture into qbild, as bildloeschen would make it.
-fw::Ref<fw::Picture> recordingPicture() {
+// Puts a 300 x 300 picture into qbild, as bildloeschen would make it.
+fw::Ref<fw::Picture> plotPicture() {
     auto picture = fw::make<fw::Picture>();
     picture->Constructor(300, 300, 16);
-    picture->setRecording(true);
     ProcModule::qbild = picture;
     return picture;
 }
@@ -65,15 +67,16 @@ const std::vector<std::string> kAxisCalls = {
 
 TEST_F(ProcModuleTest, AchsenMakesItsTwentyDrawingCallsInOrder) {
     setGeometry();
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::achsen();
-    EXPECT_EQ(picture->recordedCalls(), kAxisCalls);
+    EXPECT_EQ(drawing.on(*picture), kAxisCalls);
 
     // A second call over the same picture repeats the same calls.
     ProcModule::achsen();
     std::vector<std::string> twice = kAxisCalls;
     twice.insert(twice.end(), kAxisCalls.begin(), kAxisCalls.end());
-    EXPECT_EQ(picture->recordedCalls(), twice);
+    EXPECT_EQ(drawing.on(*picture), twice);
 }
 
 TEST_F(ProcModuleTest, AchsenWithoutPictureRaisesBeforeDrawing) {
@@ -82,7 +85,7 @@ TEST_F(ProcModuleTest, AchsenWithoutPictureRaisesBeforeDrawing) {
 }
 
 TEST_F(ProcModuleTest, AchsenWithoutUnitRaisesInsteadOfDividingByZero) {
-    recordingPicture(); // geometry still 0, as before the opening
+    plotPicture(); // geometry still 0, as before the opening
     EXPECT_THROW(ProcModule::achsen(), fw::UnsupportedOperationException);
 }
 
@@ -102,6 +105,48 @@ TEST_F(ProcModuleTest, BildloeschenMakesANewPictureAndLeavesTheDrawingState) {
     EXPECT_EQ(g->ForeColor(), fw::RGB(120, 120, 120, 0));
 }
 
+TEST_F(ProcModuleTest, BildloeschenMakesAClearedPictureWithTheAxes) {
+    setGeometry();
+    DrawingRecorder drawing;
+    ProcModule::bildloeschen();
+    ASSERT_EQ(drawing.made().size(), 1u);
+    const auto& made = drawing.made()[0];
+    EXPECT_EQ(made.picture, ProcModule::qbild.ptr());
+    EXPECT_EQ(made.width, 300);
+    EXPECT_EQ(made.height, 300);
+    EXPECT_EQ(made.depth, 16);
+    std::vector<std::string> expected = {"ClearRect(0, 0, 300, 300)"};
+    expected.insert(expected.end(), kAxisCalls.begin(), kAxisCalls.end());
+    EXPECT_EQ(drawing.on(*ProcModule::qbild), expected);
+}
+
+// The whole drawing of one refresh, all of it on the one picture the refresh makes: cleared, the axes
+// twice, then the source figure in blue and the image figure in red. The matrix doubles, so that the
+// image figure comes from points computed in this very refresh.
+TEST_F(ProcModuleTest, TransformierenDrawsItsWholeSequenceOnOneNewPicture) {
+    window();
+    setMatrix("2", "0", "0", "2");
+    DrawingRecorder drawing;
+    ProcModule::transformieren();
+
+    ASSERT_EQ(drawing.made().size(), 1u);
+    EXPECT_EQ(drawing.made()[0].picture, ProcModule::qbild.ptr());
+    std::vector<std::string> expected = {"Picture(300, 300, 16)", "ClearRect(0, 0, 300, 300)"};
+    for (int pass = 0; pass < 2; ++pass)
+        expected.insert(expected.end(), kAxisCalls.begin(), kAxisCalls.end());
+    const std::vector<std::string> figures = {
+        "ForeColor(RGB(0, 0, 255, 0))",
+        "DrawPolygon([150, 149, 190, 149, 190, 109, 162, 69, 150, 109, "
+        "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
+        "ForeColor(RGB(255, 0, 0, 0))",
+        "DrawPolygon([150, 149, 230, 149, 230, 69, 174, -11, 150, 69, "
+        "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
+    };
+    expected.insert(expected.end(), figures.begin(), figures.end());
+    EXPECT_EQ(drawing.all(), expected);
+    EXPECT_EQ(drawing.on(*ProcModule::qbild).size(), expected.size() - 1) << "a call on another picture";
+}
+
 TEST_F(ProcModuleTest, DefaultFigureGivesItsTenVertices) {
     setGeometry();
     setPoint(1, 0, 0);
@@ -110,14 +155,15 @@ TEST_F(ProcModuleTest, DefaultFigureGivesItsTenVertices) {
     setPoint(4, 0.3, 2);
     setPoint(5, 0, 1);
     ProcModule::punktanz = 9;
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::punktezeichnen();
     const std::vector<std::string> expected = {
         "ForeColor(RGB(0, 0, 255, 0))",
         "DrawPolygon([150, 149, 190, 149, 190, 109, 162, 69, 150, 109, "
         "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
     };
-    EXPECT_EQ(picture->recordedCalls(), expected);
+    EXPECT_EQ(drawing.on(*picture), expected);
 }
 
 TEST_F(ProcModuleTest, ImageFigureIsDrawnInRedFromTheImageTable) {
@@ -126,14 +172,15 @@ TEST_F(ProcModuleTest, ImageFigureIsDrawnInRedFromTheImageTable) {
     (*ProcModule::bpunkte)(1, 1) = 1;
     (*ProcModule::bpunkte)(1, 2) = -1;
     (*ProcModule::bpunkte)(10, 1) = 3; // slot 10 is never drawn
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::bpunktezeichnen();
     const std::vector<std::string> expected = {
         "ForeColor(RGB(255, 0, 0, 0))",
         "DrawPolygon([190, 189, 150, 149, 150, 149, 150, 149, 150, 149, "
         "150, 149, 150, 149, 150, 149, 150, 149, 150, 149])",
     };
-    EXPECT_EQ(picture->recordedCalls(), expected);
+    EXPECT_EQ(drawing.on(*picture), expected);
 }
 
 struct PixelCase {
@@ -151,12 +198,13 @@ TEST_P(PixelMappingTest, TruncatesTowardZero) {
     // The same value as a drawn vertex.
     setPoint(1, GetParam().x, GetParam().y);
     ProcModule::punktanz = 1;
-    auto picture = recordingPicture();
+    auto picture = plotPicture();
+    DrawingRecorder drawing;
     ProcModule::punktezeichnen();
-    ASSERT_EQ(picture->recordedCalls().size(), 2u);
+    const auto calls = drawing.on(*picture);
+    ASSERT_EQ(calls.size(), 2u);
     const std::string vertex = std::to_string(GetParam().column) + ", " + std::to_string(GetParam().row);
-    EXPECT_EQ(picture->recordedCalls()[1].rfind("DrawPolygon([" + vertex + ", " + vertex, 0), 0u)
-        << picture->recordedCalls()[1];
+    EXPECT_EQ(calls[1].rfind("DrawPolygon([" + vertex + ", " + vertex, 0), 0u) << calls[1];
 }
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -188,9 +236,10 @@ TEST_F(ProcModuleTest, PointCountOutsideTheSlotsRaisesBeforeDrawing) {
     for (std::int64_t count : {std::int64_t{0}, std::int64_t{-1}, std::int64_t{11}}) {
         SCOPED_TRACE(count);
         ProcModule::punktanz = count;
-        auto picture = recordingPicture();
+        auto picture = plotPicture();
+        DrawingRecorder drawing;
         EXPECT_THROW(ProcModule::punktezeichnen(), fw::OutOfBoundsException);
-        EXPECT_TRUE(picture->recordedCalls().empty());
+        EXPECT_TRUE(drawing.all().empty());
     }
 }
 
@@ -206,6 +255,40 @@ TEST_F(ProcModuleTest, RefreshBeforeTheOpeningFailsCleanly) {
     setGeometry();
     EXPECT_THROW(ProcModule::transformieren(), fw::OutOfBoundsException);
 }
+
+// The plot picture's every pixel after a refresh, recorded once: however the drawing is done, it must
+// draw exactly this. The opening case is the picture the opening's own refresh leaves. Like the text
+// digests of drawing_test, they are recorded anew only when Qt or the system's fonts change.
+struct PinnedPicture {
+    const char* name;
+    std::array<const char*, 4> matrix; // none: the opening's refresh alone
+    const char* digest;
+};
+
+void PrintTo(const PinnedPicture& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class PinnedPictureTest : public ProcModuleTest, public ::testing::WithParamInterface<PinnedPicture> {};
+
+TEST_P(PinnedPictureTest, RefreshDrawsExactlyThePinnedPixels) {
+    window();
+    if (auto [m1, m2, m3, m4] = GetParam().matrix; m1) {
+        setMatrix(m1, m2, m3, m4);
+        pushTransformieren();
+    }
+    ASSERT_TRUE(ProcModule::qbild);
+    EXPECT_EQ(pixelDigest(ProcModule::qbild->image()), GetParam().digest);
+}
+
+const PinnedPicture kPinnedPictures[] = {
+    {"Opening", {}, "6031eae39a70b168"},
+    {"Doubling", {"2", "0", "0", "2"}, "ad00a8007a20996c"},
+    {"Extreme", {"1e308", "-1e308", "inf", "nan"}, "0dc30605266e46e4"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Matrices, PinnedPictureTest, ::testing::ValuesIn(kPinnedPictures),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProcModuleTest, ListsStayEmptyWithNoPoints) {
     auto w = window();

@@ -3,16 +3,20 @@
 #include <QImage>
 #include <QPainter>
 
+#include <utility>
+
 namespace fw::detail {
 
 void PictureView::setPicture(const Ref<Picture>& picture) {
+    // A picture shown is a picture finished: its painter ends before anything reads it.
+    if (picture) picture->finishDrawing();
     m_picture = picture;
     update();
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
     if (!m_picture || !m_picture->isConstructed()) return;
-    const QImage& image = m_picture->image();
+    const QImage& image = std::as_const(*m_picture).image();
     QPainter painter(this);
     if (m_placement == Placement::TopLeft) {
         painter.drawImage(QPoint(0, 0), image);

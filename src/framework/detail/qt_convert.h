@@ -23,8 +23,13 @@ inline std::string stdText(const QString& text) {
     return text.toUtf8().toStdString();
 }
 
+// The framework's alpha counts transparency, Qt's counts opacity: alpha 0 is opaque, 255 invisible.
+inline int qtAlpha(std::uint8_t transparency) {
+    return 255 - transparency;
+}
+
 inline QColor qtColor(Color color) {
-    return QColor(color.red(), color.green(), color.blue());
+    return QColor(color.red(), color.green(), color.blue(), qtAlpha(color.alpha()));
 }
 
 // Table values are 64-bit; Qt's geometry is int. Out-of-range values are clamped, not wrapped.
