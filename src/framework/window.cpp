@@ -266,126 +266,103 @@ std::vector<std::pair<std::string, Ref<RectControl>>> Window::registeredControls
     return m_impl->controls.entries();
 }
 
+template <class T> T Window::setting(T Impl::*field) const {
+    _UITrap();
+    return m_impl.get()->*field;
+}
+
+template <class T> void Window::changeSetting(T Impl::*field, T value, void (Window::*apply)() const) {
+    _UITrap();
+    m_impl.get()->*field = std::move(value);
+    (this->*apply)();
+}
+
+void Window::applyTitle() const {
+    if (m_impl->frame) m_impl->frame->setWindowTitle(detail::qtText(m_impl->title));
+}
+
+void Window::applyFlagsAndSize() const {
+    applyFlags();
+    applySize();
+}
+
 std::string Window::Title() const {
-    _UITrap();
-    return m_impl->title;
+    return setting<std::string>(&Impl::title);
 }
-
 void Window::Title(const std::string& title) {
-    _UITrap();
-    m_impl->title = title;
-    if (m_impl->frame) m_impl->frame->setWindowTitle(detail::qtText(title));
+    changeSetting<std::string>(&Impl::title, title, &Window::applyTitle);
 }
-
 std::int64_t Window::Width() const {
-    _UITrap();
-    return m_impl->width;
+    return setting<std::int64_t>(&Impl::width);
 }
-
 void Window::Width(std::int64_t v) {
-    _UITrap();
-    m_impl->width = v;
-    applySize();
+    changeSetting<std::int64_t>(&Impl::width, v, &Window::applySize);
 }
-
 std::int64_t Window::Height() const {
-    _UITrap();
-    return m_impl->height;
+    return setting<std::int64_t>(&Impl::height);
 }
-
 void Window::Height(std::int64_t v) {
-    _UITrap();
-    m_impl->height = v;
-    applySize();
+    changeSetting<std::int64_t>(&Impl::height, v, &Window::applySize);
 }
-
 std::int64_t Window::MinimumWidth() const {
-    _UITrap();
-    return m_impl->minWidth;
+    return setting<std::int64_t>(&Impl::minWidth);
 }
-
 void Window::MinimumWidth(std::int64_t v) {
-    _UITrap();
-    m_impl->minWidth = v;
-    applySize();
+    changeSetting<std::int64_t>(&Impl::minWidth, v, &Window::applySize);
 }
-
 std::int64_t Window::MinimumHeight() const {
-    _UITrap();
-    return m_impl->minHeight;
+    return setting<std::int64_t>(&Impl::minHeight);
 }
-
 void Window::MinimumHeight(std::int64_t v) {
-    _UITrap();
-    m_impl->minHeight = v;
-    applySize();
+    changeSetting<std::int64_t>(&Impl::minHeight, v, &Window::applySize);
 }
-
 std::int64_t Window::MaximumWidth() const {
-    _UITrap();
-    return m_impl->maxWidth;
+    return setting<std::int64_t>(&Impl::maxWidth);
 }
-
 void Window::MaximumWidth(std::int64_t v) {
-    _UITrap();
-    m_impl->maxWidth = v;
-    applySize();
+    changeSetting<std::int64_t>(&Impl::maxWidth, v, &Window::applySize);
 }
-
 std::int64_t Window::MaximumHeight() const {
-    _UITrap();
-    return m_impl->maxHeight;
+    return setting<std::int64_t>(&Impl::maxHeight);
 }
-
 void Window::MaximumHeight(std::int64_t v) {
-    _UITrap();
-    m_impl->maxHeight = v;
-    applySize();
+    changeSetting<std::int64_t>(&Impl::maxHeight, v, &Window::applySize);
 }
-
 bool Window::Resizeable() const {
-    _UITrap();
-    return m_impl->resizeable;
+    return setting<bool>(&Impl::resizeable);
 }
-
 void Window::Resizeable(bool on) {
-    _UITrap();
-    m_impl->resizeable = on;
-    applyFlags();
-    applySize();
+    changeSetting<bool>(&Impl::resizeable, on, &Window::applyFlagsAndSize);
 }
-
 bool Window::HasCloseButton() const {
-    _UITrap();
-    return m_impl->closeButton;
+    return setting<bool>(&Impl::closeButton);
 }
-
 void Window::HasCloseButton(bool on) {
-    _UITrap();
-    m_impl->closeButton = on;
-    applyFlags();
+    changeSetting<bool>(&Impl::closeButton, on, &Window::applyFlags);
 }
-
 bool Window::HasMaximizeButton() const {
-    _UITrap();
-    return m_impl->maximizeButton;
+    return setting<bool>(&Impl::maximizeButton);
 }
-
 void Window::HasMaximizeButton(bool on) {
-    _UITrap();
-    m_impl->maximizeButton = on;
-    applyFlags();
+    changeSetting<bool>(&Impl::maximizeButton, on, &Window::applyFlags);
 }
-
 bool Window::HasMinimizeButton() const {
-    _UITrap();
-    return m_impl->minimizeButton;
+    return setting<bool>(&Impl::minimizeButton);
 }
-
 void Window::HasMinimizeButton(bool on) {
-    _UITrap();
-    m_impl->minimizeButton = on;
-    applyFlags();
+    changeSetting<bool>(&Impl::minimizeButton, on, &Window::applyFlags);
+}
+bool Window::HasBackgroundColor() const {
+    return setting<bool>(&Impl::hasBackground);
+}
+void Window::HasBackgroundColor(bool on) {
+    changeSetting<bool>(&Impl::hasBackground, on, &Window::applyBackground);
+}
+Color Window::BackgroundColor() const {
+    return setting<Color>(&Impl::background);
+}
+void Window::BackgroundColor(Color color) {
+    changeSetting<Color>(&Impl::background, color, &Window::applyBackground);
 }
 
 bool Window::Visible() const {
@@ -399,28 +376,6 @@ void Window::Visible(bool on) {
     // While the window is being built, Constructor shows it at the end.
     if (m_impl->state != WindowState::Open || m_impl->constructing || !m_impl->frame) return;
     m_impl->frame->setVisible(on);
-}
-
-bool Window::HasBackgroundColor() const {
-    _UITrap();
-    return m_impl->hasBackground;
-}
-
-void Window::HasBackgroundColor(bool on) {
-    _UITrap();
-    m_impl->hasBackground = on;
-    applyBackground();
-}
-
-Color Window::BackgroundColor() const {
-    _UITrap();
-    return m_impl->background;
-}
-
-void Window::BackgroundColor(Color color) {
-    _UITrap();
-    m_impl->background = color;
-    applyBackground();
 }
 
 QWidget* Window::widget() const {
