@@ -103,25 +103,7 @@ Listbox::~Listbox() = default;
 QWidget* Listbox::createWidget(QWidget* parent) {
     auto* view = new detail::ListTableView(parent);
     m_impl->view = view;
-    view->setModel(&m_impl->cells());
-    auto* delegate = new detail::CellDelegate(view);
-    m_impl->continuity.emplace(m_impl->cells(), *view, *delegate);
-    std::weak_ptr<Object> weak = weak_from_this();
-    delegate->onEditorClosed = [weak, view](const QModelIndex& index,
-                                            const std::optional<QString>& committed) {
-        // Deferred: the view is still closing the editor, and the handler may rebuild the list.
-        // A window that has closed meanwhile hears nothing more.
-        QTimer::singleShot(0, view, [weak, spot = detail::EditContinuity::CellSpot(index), committed] {
-            auto self = std::static_pointer_cast<Listbox>(weak.lock());
-            if (!self) return;
-            auto window = self->Window();
-            if (!window || !window->isOpen()) return;
-            const QModelIndex cell = self->m_impl->continuity->closedCell(spot, committed);
-            if (cell.isValid()) self->cellEditorClosed(cell.row(), cell.column());
-        });
-    };
-    view->setItemDelegate(delegate);
-
+    // Set up before the model arrives: the view sizes visible headers for every new column.
     view->verticalHeader()->hide();
     view->horizontalHeader()->setVisible(m_impl->hasHeader);
     view->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -140,6 +122,25 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     HasBorder(m_impl->hasBorder);
     HasHorizontalScrollbar(m_impl->horizontalScrollbar);
     HasVerticalScrollbar(m_impl->verticalScrollbar);
+
+    view->setModel(&m_impl->cells());
+    auto* delegate = new detail::CellDelegate(view);
+    m_impl->continuity.emplace(m_impl->cells(), *view, *delegate);
+    std::weak_ptr<Object> weak = weak_from_this();
+    delegate->onEditorClosed = [weak, view](const QModelIndex& index,
+                                            const std::optional<QString>& committed) {
+        // Deferred: the view is still closing the editor, and the handler may rebuild the list.
+        // A window that has closed meanwhile hears nothing more.
+        QTimer::singleShot(0, view, [weak, spot = detail::EditContinuity::CellSpot(index), committed] {
+            auto self = std::static_pointer_cast<Listbox>(weak.lock());
+            if (!self) return;
+            auto window = self->Window();
+            if (!window || !window->isOpen()) return;
+            const QModelIndex cell = self->m_impl->continuity->closedCell(spot, committed);
+            if (cell.isValid()) self->cellEditorClosed(cell.row(), cell.column());
+        });
+    };
+    view->setItemDelegate(delegate);
     applyColumnWidths();
     return view;
 }
