@@ -29,6 +29,7 @@ constexpr std::string_view kResultKey = "first_paint_ns=";
 
 struct ChildRun {
     double seconds = 0;
+    double cpuMs = 0; // the child's own user and system time, threads included
     double peakMiB = 0;
     std::string error;
 };
@@ -80,7 +81,11 @@ ChildRun runChild(const char* mode) {
     const auto ns = resultOf(output);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || !ns)
         return {.error = std::string("child \"") + mode + "\" failed, status " + std::to_string(status)};
-    return {.seconds = double(*ns) / 1e9, .peakMiB = double(usage.ru_maxrss) / 1024.0, .error = {}};
+    const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1e3 + double(t.tv_usec) / 1e3; };
+    return {.seconds = double(*ns) / 1e9,
+            .cpuMs = ms(usage.ru_utime) + ms(usage.ru_stime),
+            .peakMiB = double(usage.ru_maxrss) / 1024.0,
+            .error = {}};
 }
 
 void BM_Startup(benchmark::State& state, const char* mode) {
@@ -91,6 +96,7 @@ void BM_Startup(benchmark::State& state, const char* mode) {
             break;
         }
         state.SetIterationTime(run.seconds);
+        state.counters["cpu_ms"] = run.cpuMs;
         state.counters["peak_rss_MiB"] = run.peakMiB;
     }
 }
