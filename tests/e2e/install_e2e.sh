@@ -40,10 +40,6 @@ else
     check "Ctrl+I opens the About window" false
 fi
 
-xdotool windowfocus --sync "$main_id" 2>/dev/null
-xdotool key --clearmodifiers ctrl+q
-status=$(wait_exit "$app_pid")
-app_pid=
-check "Ctrl+Q ends the installed program with status 0 (got $status)" test "$status" = 0
+check_quit "$main_id" "the installed program"
 
 finish

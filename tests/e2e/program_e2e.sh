@@ -79,21 +79,15 @@ check "after editing point 4 the image edge at (290, 89) is red" is_colour 290 8
 xdotool windowfocus --sync "$main_id" 2>/dev/null
 xdotool key --clearmodifiers ctrl+i
 if info_id=$(wait_window Info); then
-    passes=$((passes + 1)); echo "ok: Ctrl+I opens Info"
+    check "Ctrl+I opens Info" true
     sleep 0.4
     eval "$(xdotool getwindowgeometry --shell "$info_id")"
     xdotool mousemove --sync $((X + 85 + 34)) $((Y + HEIGHT - 312 + 272 + 10)) click 1
     check "OK closes Info" gone_window Info
 else
-    failures=$((failures + 1)); echo "FAILED: Ctrl+I did not open Info"
+    check "Ctrl+I opens Info" false
 fi
 
-# Ctrl+Q ends the process with status 0.
-geometry "$main_id"
-xdotool windowfocus --sync "$main_id" 2>/dev/null
-xdotool key --clearmodifiers ctrl+q
-status=$(wait_exit "$app_pid")
-app_pid=
-check "Ctrl+Q ends the program with status 0 (got $status)" test "$status" = 0
+check_quit "$main_id" "the program"
 
 finish

@@ -23,6 +23,15 @@ check() { # description, command...
     fi
 }
 
+# Ctrl+Q in the given window ends the program (app_pid) with status 0.
+check_quit() { # window id, what the program is called in the report
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key --clearmodifiers ctrl+q
+    wait_exit "$app_pid"
+    app_pid=
+    check "Ctrl+Q ends $2 with status 0 (got $exit_status)" test "$exit_status" = 0
+}
+
 # The closing count; the script's exit status.
 finish() {
     echo "$passes passed, $failures failed"
@@ -68,11 +77,16 @@ gone_window() {
     return 1
 }
 
-# Waits for the process to end; prints its exit status, or "timeout".
+# Waits for the process to end and sets exit_status to its status, or "timeout". (Not to be run in
+# a subshell: only this shell can wait for its own child.)
 wait_exit() { # pid
+    exit_status=timeout
     for _ in $(seq 50); do
-        if ! kill -0 "$1" 2>/dev/null; then wait "$1"; echo $?; return; fi
+        if ! kill -0 "$1" 2>/dev/null; then
+            wait "$1"
+            exit_status=$?
+            return
+        fi
         sleep 0.1
     done
-    echo timeout
 }
