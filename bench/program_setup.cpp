@@ -2,6 +2,7 @@
 
 #include "quiet_offscreen.h"
 
+#include "framework/exceptions.h"
 #include "framework/picture.h"
 #include "framework/runtime.h"
 #include "framework/window.h"
@@ -21,13 +22,8 @@ namespace bench {
 namespace {
 
 std::string describe(const std::exception_ptr& failure) {
-    try {
-        std::rethrow_exception(failure);
-    } catch (const std::exception& e) {
-        return e.what();
-    } catch (...) {
-        return "an exception of unknown type";
-    }
+    const auto [className, message] = fw::describeException(failure);
+    return className + ": " + message;
 }
 
 } // namespace

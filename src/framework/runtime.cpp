@@ -1,22 +1,11 @@
 #include "framework/runtime.h"
 
 #include "framework/application.h"
-#include "framework/canvas.h"
 #include "framework/detail/menu_bar_binding.h"
 #include "framework/detail/platform_start_guard.h"
 #include "framework/detail/qt_convert.h"
 #include "framework/dispatch.h"
-#include "framework/edit_field.h"
 #include "framework/fault_injection.h"
-#include "framework/graphics.h"
-#include "framework/group_box.h"
-#include "framework/image_well.h"
-#include "framework/label.h"
-#include "framework/listbox.h"
-#include "framework/menu_item.h"
-#include "framework/picture.h"
-#include "framework/push_button.h"
-#include "framework/static_text.h"
 #include "framework/ui_thread.h"
 #include "framework/window.h"
 
@@ -26,7 +15,6 @@
 #include <QPointer>
 #include <QWidget>
 
-#include <array>
 #include <cstdio>
 #include <string>
 #include <utility>
