@@ -7,7 +7,6 @@
 #include "framework/dispatch.h"
 #include "framework/fault_injection.h"
 #include "framework/ui_thread.h"
-#include "framework/window.h"
 
 #include <QApplication>
 #include <QFileInfo>
