@@ -88,29 +88,40 @@ ChildRun runChild(const char* mode) {
             .error = {}};
 }
 
-void BM_Startup(benchmark::State& state, const char* mode) {
+// Both kinds started back to back, in turns which goes first, so that a machine whose speed drifts
+// weighs on both sides of each ratio alike. The time is the program's; the goals are judged on the
+// medians of the ratios.
+void BM_Startup(benchmark::State& state) {
+    bool programFirst = true;
     for (auto _ : state) {
-        const ChildRun run = runChild(mode);
-        if (!run.error.empty()) {
-            state.SkipWithError(run.error.c_str());
+        ChildRun program, bare;
+        if (programFirst) {
+            program = runChild("program");
+            bare = runChild("bare");
+        } else {
+            bare = runChild("bare");
+            program = runChild("program");
+        }
+        programFirst = !programFirst;
+        if (!program.error.empty() || !bare.error.empty()) {
+            state.SkipWithError((program.error.empty() ? bare.error : program.error).c_str());
             break;
         }
-        state.SetIterationTime(run.seconds);
-        state.counters["cpu_ms"] = run.cpuMs;
-        state.counters["peak_rss_MiB"] = run.peakMiB;
+        state.SetIterationTime(program.seconds);
+        state.counters["program_cpu_ms"] = program.cpuMs;
+        state.counters["bare_cpu_ms"] = bare.cpuMs;
+        state.counters["cpu_ratio"] = program.cpuMs / bare.cpuMs;
+        state.counters["bare_wall_ms"] = bare.seconds * 1e3;
+        state.counters["wall_ratio"] = program.seconds / bare.seconds;
+        state.counters["program_peak_MiB"] = program.peakMiB;
+        state.counters["bare_peak_MiB"] = bare.peakMiB;
     }
 }
 
-BENCHMARK_CAPTURE(BM_Startup, program, "program")
+BENCHMARK(BM_Startup)
     ->UseManualTime()
     ->Iterations(1)
-    ->Repetitions(21)
-    ->ReportAggregatesOnly(true)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Startup, bare, "bare")
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Repetitions(21)
+    ->Repetitions(41)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
