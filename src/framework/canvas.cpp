@@ -26,7 +26,8 @@ Ref<Picture> Canvas::Backdrop() const {
 void Canvas::Backdrop(const Ref<Picture>& picture) {
     _UITrap();
     m_backdrop = picture;
-    if (auto* view = dynamic_cast<detail::PictureView*>(widget())) view->setPicture(picture);
+    // The widget, once there is one, is the picture view createWidget made.
+    if (auto* view = static_cast<detail::PictureView*>(widget())) view->setPicture(picture);
 }
 
 } // namespace fw

@@ -36,7 +36,8 @@ Ref<ImageWell> ImageWell::selfRef() const {
 void ImageWell::setImageValue(const Ref<Picture>& picture) {
     _UITrap();
     m_image = picture;
-    if (auto* view = dynamic_cast<detail::PictureView*>(widget())) view->setPicture(picture);
+    // The widget, once there is one, is the picture view createWidget made.
+    if (auto* view = static_cast<detail::PictureView*>(widget())) view->setPicture(picture);
 }
 
 } // namespace fw
