@@ -74,14 +74,14 @@ void closeAllWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void reportNoDisplay() {
+void reportStartFailure() {
     std::string name = programName();
     if (!name.empty()) name += ": ";
-    std::fprintf(stderr, "%s%s\n", name.c_str(), detail::displayFailureText().c_str());
+    std::fprintf(stderr, "%s%s\n", name.c_str(), detail::startFailureText().c_str());
     std::fflush(stderr);
 }
 
-int shutDownWithoutDisplay() {
+int shutDownWithoutStart() {
     road().failed = true;
     RuntimePerformFinalizers();
     return RuntimeExit();
@@ -110,7 +110,7 @@ QApplication* buildApplication() {
     QApplication* app = nullptr;
     {
         const ApplicationBuild building;
-        detail::PlatformStartGuard guard(reportNoDisplay, shutDownWithoutDisplay);
+        detail::PlatformStartGuard guard(reportStartFailure, shutDownWithoutStart);
         // Never deleted: a later road in the same process reuses it, and it must outlive every window.
         app = new QApplication(qtArgc, qtArgv);
     }

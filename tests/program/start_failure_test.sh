@@ -26,6 +26,6 @@ expect_report() { # description, expected first line, environment assignments...
 
 expect_report "no display" "$name: cannot open the display: DISPLAY is not set"
 expect_report "missing platform plug-in" \
-    "$name: cannot open the display: the platform plug-in \"nosuchplugin\" did not start" \
+    "$name: cannot start the user interface: the platform plug-in \"nosuchplugin\" did not start" \
     QT_QPA_PLATFORM=nosuchplugin
 [ "$failures" -eq 0 ]

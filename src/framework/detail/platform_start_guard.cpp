@@ -102,11 +102,12 @@ PlatformStartGuard::~PlatformStartGuard() {
         handOn(m_watch->previous, message);
 }
 
-std::string displayFailureText() {
-    const std::string text = "cannot open the display";
+std::string startFailureText() {
     const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (!platform.isEmpty())
-        return text + ": the platform plug-in \"" + platform.toStdString() + "\" did not start";
+        return "cannot start the user interface: the platform plug-in \"" + platform.toStdString() +
+               "\" did not start";
+    const std::string text = "cannot open the display";
 #if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
     const QByteArray display = qgetenv("DISPLAY");
     if (!display.isEmpty()) return text + " \"" + display.toStdString() + "\"";

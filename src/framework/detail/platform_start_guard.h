@@ -27,7 +27,8 @@ private:
     std::unique_ptr<Watch> m_watch;
 };
 
-// Why no display could be opened, as far as the environment tells: "cannot open the display: ...".
-std::string displayFailureText();
+// Why the user interface could not start, as far as the environment tells: "cannot open the display:
+// DISPLAY is not set", say, or the platform plug-in asked for that did not start.
+std::string startFailureText();
 
 } // namespace fw::detail
