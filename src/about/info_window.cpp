@@ -1,7 +1,7 @@
-#include "about/info_window.h"
+#include "info_window.h"
 
-#include "about/info_window_tables.h"
-#include "about/pictures.h"
+#include "info_window_tables.h"
+#include "pictures.h"
 #include "framework/add_control.h"
 #include "framework/application.h"
 #include "framework/layout_table.h"

@@ -1,4 +1,4 @@
-#include "about/info_window_tables.h"
+#include "info_window_tables.h"
 
 #include "framework/layout_defaults.h"
 

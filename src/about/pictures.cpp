@@ -1,4 +1,4 @@
-#include "about/pictures.h"
+#include "pictures.h"
 
 namespace {
 fw::Ref<fw::Picture> cached(bool& once, fw::Ref<fw::Picture>& pic, std::string_view fileName) {

@@ -1,6 +1,6 @@
 #include "framework/application.h"
 
-#include "framework/detail/menu_bar_binding.h"
+#include "detail/menu_bar_binding.h"
 #include "framework/fault_injection.h"
 #include "framework/ui_thread.h"
 

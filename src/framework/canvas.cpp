@@ -1,6 +1,6 @@
 #include "framework/canvas.h"
 
-#include "framework/detail/picture_view.h"
+#include "detail/picture_view.h"
 #include "framework/ui_thread.h"
 
 namespace fw {

@@ -2,9 +2,9 @@
 
 #include "framework/clip.h"
 #include "framework/conversions.h"
-#include "framework/detail/picture_painter.h"
-#include "framework/detail/qt_convert.h"
-#include "framework/detail/text_layers.h"
+#include "detail/picture_painter.h"
+#include "detail/qt_convert.h"
+#include "detail/text_layers.h"
 #include "framework/drawing_observer.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"

@@ -1,6 +1,6 @@
 #include "framework/image_well.h"
 
-#include "framework/detail/picture_view.h"
+#include "detail/picture_view.h"
 #include "framework/plugin_binding.h"
 #include "framework/ui_thread.h"
 

@@ -1,6 +1,6 @@
 #include "framework/label.h"
 
-#include "framework/detail/qt_convert.h"
+#include "detail/qt_convert.h"
 #include "framework/ui_thread.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "framework/picture.h"
 
-#include "framework/detail/picture_painter.h"
+#include "detail/picture_painter.h"
 #include "framework/drawing_observer.h"
 
 #include <QCoreApplication>

@@ -2,9 +2,9 @@
 
 #include "framework/control_list.h"
 #include "framework/delegate.h"
-#include "framework/detail/qt_convert.h"
-#include "framework/detail/tab_chain.h"
-#include "framework/detail/window_frame.h"
+#include "detail/qt_convert.h"
+#include "detail/tab_chain.h"
+#include "detail/window_frame.h"
 #include "framework/dispatch.h"
 #include "framework/menu_handlers.h"
 #include "framework/menu_item.h"

@@ -1,6 +1,6 @@
-#include "shell/app.h"
+#include "app.h"
 
-#include "about/info_window.h"
+#include "../about/info_window.h"
 
 FW_DEFINE_CLASS(App, "App", FW_NO_PROPERTIES)
 

@@ -1,4 +1,4 @@
-#include "shell/menu_bar1.h"
+#include "menu_bar1.h"
 
 #include <optional>
 #include <string_view>

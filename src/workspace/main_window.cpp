@@ -1,13 +1,13 @@
-#include "workspace/main_window.h"
+#include "main_window.h"
 
 #include "framework/add_control.h"
 #include "framework/application.h"
 #include "framework/conversions.h"
 #include "framework/layout_table.h"
-#include "shell/menu_bar1.h"
-#include "workspace/main_window_tables.h"
-#include "workspace/matrix_field.h"
-#include "workspace/proc_module.h"
+#include "../shell/menu_bar1.h"
+#include "main_window_tables.h"
+#include "matrix_field.h"
+#include "proc_module.h"
 
 namespace main_ {
 

@@ -1,4 +1,4 @@
-#include "workspace/main_window_tables.h"
+#include "main_window_tables.h"
 
 #include "framework/conversions.h"
 #include "framework/exceptions.h"

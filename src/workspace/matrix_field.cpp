@@ -1,8 +1,8 @@
-#include "workspace/matrix_field.h"
+#include "matrix_field.h"
 
 #include "framework/layout_table.h"
 #include "framework/window.h"
-#include "workspace/main_window_tables.h"
+#include "main_window_tables.h"
 
 namespace main_ {
 

@@ -1,11 +1,11 @@
-#include "workspace/proc_module.h"
+#include "proc_module.h"
 
 #include "framework/canvas.h"
 #include "framework/conversions.h"
 #include "framework/edit_field.h"
 #include "framework/graphics.h"
 #include "framework/listbox.h"
-#include "workspace/main_window.h"
+#include "main_window.h"
 
 #include <cmath>
 #include <limits>

@@ -11,7 +11,7 @@ report() { # what, grep output
 report "Qt included outside the framework" \
     "$(grep -rnE '^\s*#\s*include\s*[<"]Q' "$src" --include='*.h' --include='*.cpp' | grep -v "^$src/framework/")"
 report "framework/detail/ included outside the framework" \
-    "$(grep -rnE '^\s*#\s*include\s*"framework/detail/' "$src" | grep -v "^$src/framework/")"
+    "$(grep -rnE '^\s*#\s*include\s*"[^"]*detail/' "$src" | grep -v "^$src/framework/")"
 report "Qt included in a public framework header" \
     "$(grep -rnE '^\s*#\s*include\s*[<"]Q' "$src/framework" --include='*.h' | grep -v "^$src/framework/detail/")"
 [ $status -eq 0 ] && echo "layers: clean"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The pictures beside the built program are build outputs of their sources: the copy in the build
-# folder equals its source, and the build graph rebuilds it when the source changes (no relink
-# needed). Usage: pictures_current.sh SOURCE_DIR BUILD_DIR
+# folder equals its source, and once the source changes the build makes the copy again, whatever the
+# generator. Usage: pictures_current.sh SOURCE_DIR BUILD_DIR
 set -uo pipefail
 source_dir=${1:?usage: pictures_current.sh SOURCE_DIR BUILD_DIR}
 build_dir=${2:?usage: pictures_current.sh SOURCE_DIR BUILD_DIR}
@@ -11,11 +11,16 @@ for picture in VeveraVodi.jpg mathematikquendal-100px.jpg; do
     if ! cmp -s "$source" "$copy"; then
         echo "FAILED: $copy differs from its source"; status=1
     fi
-    # The copy's own rule, with the source as its input. (Read whole first: grep -q would close the
-    # pipe early and fail the query under pipefail.)
-    rule=$(ninja -C "$build_dir" -t query "resources/$picture" 2>&1)
-    if ! grep -qF "$source" <<<"$rule"; then
-        echo "FAILED: resources/$picture is not built from $source"; status=1
+    # A stale copy and a source changed since (its time only, the bytes stay): only a rule with the
+    # source as its input makes the copy again.
+    printf 'stale' >"$copy"
+    touch -d '2000-01-01' "$copy"
+    touch "$source"
+done
+cmake --build "$build_dir" --target tessa_resources >/dev/null || { echo "FAILED: build"; exit 1; }
+for picture in VeveraVodi.jpg mathematikquendal-100px.jpg; do
+    if ! cmp -s "$source_dir/resources/$picture" "$build_dir/resources/$picture"; then
+        echo "FAILED: resources/$picture is not rebuilt from its source"; status=1
     fi
 done
 [ $status -eq 0 ] && echo "pictures: current, and rebuilt from their sources"

@@ -1,4 +1,4 @@
-#include "framework/detail/cell_delegate.h"
+#include "detail/cell_delegate.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

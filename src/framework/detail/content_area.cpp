@@ -1,4 +1,4 @@
-#include "framework/detail/content_area.h"
+#include "detail/content_area.h"
 
 #include <QPaintEvent>
 #include <QPainter>

@@ -1,8 +1,8 @@
-#include "framework/detail/edit_continuity.h"
+#include "detail/edit_continuity.h"
 
-#include "framework/detail/cell_delegate.h"
-#include "framework/detail/list_cells.h"
-#include "framework/detail/list_table_view.h"
+#include "detail/cell_delegate.h"
+#include "detail/list_cells.h"
+#include "detail/list_table_view.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,4 @@
-#include "framework/detail/list_cells.h"
+#include "detail/list_cells.h"
 
 namespace fw::detail {
 

@@ -1,4 +1,4 @@
-#include "framework/detail/list_table_view.h"
+#include "detail/list_table_view.h"
 
 #include <QApplication>
 #include <QKeyEvent>

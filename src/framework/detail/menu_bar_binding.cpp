@@ -1,4 +1,4 @@
-#include "framework/detail/menu_bar_binding.h"
+#include "detail/menu_bar_binding.h"
 
 #include "framework/application.h"
 #include "framework/dispatch.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/detail/internal.h"
+#include "detail/internal.h"
 
 #include "framework/menu_item.h"
 

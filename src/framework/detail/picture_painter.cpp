@@ -1,4 +1,4 @@
-#include "framework/detail/picture_painter.h"
+#include "detail/picture_painter.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "framework/detail/picture_view.h"
+#include "detail/picture_view.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "framework/detail/platform_start_guard.h"
+#include "detail/platform_start_guard.h"
 
 #include <QByteArray>
 #include <QGuiApplication>

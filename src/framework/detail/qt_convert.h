@@ -2,7 +2,7 @@
 
 // Conversions between the framework's values and Qt's, shared by the control classes.
 
-#include "framework/detail/internal.h"
+#include "detail/internal.h"
 
 #include "framework/color.h"
 

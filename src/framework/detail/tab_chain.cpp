@@ -1,4 +1,4 @@
-#include "framework/detail/tab_chain.h"
+#include "detail/tab_chain.h"
 
 #include "framework/focus_order.h"
 

@@ -1,4 +1,4 @@
-#include "framework/detail/text_layers.h"
+#include "detail/text_layers.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "framework/detail/window_frame.h"
+#include "detail/window_frame.h"
 
-#include "framework/detail/qt_convert.h"
+#include "detail/qt_convert.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

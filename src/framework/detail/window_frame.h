@@ -1,9 +1,9 @@
 #pragma once
 
-#include "framework/detail/internal.h"
+#include "detail/internal.h"
 
-#include "framework/detail/content_area.h"
-#include "framework/detail/window_settings.h"
+#include "detail/content_area.h"
+#include "detail/window_settings.h"
 
 #include <QMainWindow>
 #include <QPointer>
