@@ -1,10 +1,10 @@
 #include "info_window.h"
 
-#include "info_window_tables.h"
-#include "pictures.h"
 #include "framework/add_control.h"
 #include "framework/application.h"
 #include "framework/layout_table.h"
+#include "info_window_tables.h"
+#include "pictures.h"
 
 namespace WIInfo {
 

@@ -1,10 +1,10 @@
 #include "framework/graphics.h"
 
-#include "framework/clip.h"
-#include "framework/conversions.h"
 #include "detail/picture_painter.h"
 #include "detail/qt_convert.h"
 #include "detail/text_layers.h"
+#include "framework/clip.h"
+#include "framework/conversions.h"
 #include "framework/drawing_observer.h"
 #include "framework/fault_injection.h"
 #include "framework/picture.h"

@@ -1,11 +1,11 @@
 #include "framework/listbox.h"
 
-#include "framework/delegate.h"
 #include "detail/cell_delegate.h"
 #include "detail/edit_continuity.h"
 #include "detail/list_cells.h"
 #include "detail/list_table_view.h"
 #include "detail/qt_convert.h"
+#include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/ui_thread.h"
 #include "framework/window.h"

@@ -1,7 +1,7 @@
 #include "framework/menu_item.h"
 
-#include "framework/application.h"
 #include "detail/menu_bar_binding.h"
+#include "framework/application.h"
 #include "framework/fault_injection.h"
 #include "framework/runtime.h"
 #include "framework/ui_thread.h"

@@ -1,7 +1,7 @@
 #include "framework/push_button.h"
 
-#include "framework/delegate.h"
 #include "detail/qt_convert.h"
+#include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/ui_thread.h"
 

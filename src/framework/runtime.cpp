@@ -1,9 +1,9 @@
 #include "framework/runtime.h"
 
-#include "framework/application.h"
 #include "detail/menu_bar_binding.h"
 #include "detail/platform_start_guard.h"
 #include "detail/qt_convert.h"
+#include "framework/application.h"
 #include "framework/dispatch.h"
 #include "framework/fault_injection.h"
 #include "framework/ui_thread.h"

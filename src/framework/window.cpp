@@ -1,10 +1,10 @@
 #include "framework/window.h"
 
-#include "framework/control_list.h"
-#include "framework/delegate.h"
 #include "detail/qt_convert.h"
 #include "detail/tab_chain.h"
 #include "detail/window_frame.h"
+#include "framework/control_list.h"
+#include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/menu_handlers.h"
 #include "framework/menu_item.h"

@@ -1,13 +1,13 @@
 #include "startup.h"
 
 #include "../about/info_window.h"
-#include "framework/application.h"
-#include "framework/desktop_color_picker.h"
-#include "app.h"
-#include "menu_bar1.h"
 #include "../workspace/main_window.h"
 #include "../workspace/matrix_field.h"
 #include "../workspace/proc_module.h"
+#include "app.h"
+#include "framework/application.h"
+#include "framework/desktop_color_picker.h"
+#include "menu_bar1.h"
 
 #include <exception>
 

@@ -1,10 +1,10 @@
 #include "main_window.h"
 
+#include "../shell/menu_bar1.h"
 #include "framework/add_control.h"
 #include "framework/application.h"
 #include "framework/conversions.h"
 #include "framework/layout_table.h"
-#include "../shell/menu_bar1.h"
 #include "main_window_tables.h"
 #include "matrix_field.h"
 #include "proc_module.h"
