@@ -3,6 +3,7 @@
 #include "framework/exceptions.h"
 #include "framework/ui_thread.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -251,6 +252,25 @@ std::string LayoutTable(std::initializer_list<LayoutItem> items) {
         table += item.name();
         table += ' ';
         appendValue(table, item.value());
+    }
+    return table;
+}
+
+std::string LayoutTable(std::span<const std::string_view> sequence, std::span<const LayoutItem> items) {
+    std::vector<const LayoutItem*> placed(sequence.size(), nullptr);
+    for (const LayoutItem& item : items) {
+        auto at = std::find(sequence.begin(), sequence.end(), item.name());
+        if (at == sequence.end()) fail("not an item of this class's table", item.name());
+        auto& slot = placed[at - sequence.begin()];
+        if (slot) fail("given twice", item.name());
+        slot = &item;
+    }
+    std::string table(1, static_cast<char>(0xFF));
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        if (!placed[i]) fail("no value given", sequence[i]);
+        table += placed[i]->name();
+        table += ' ';
+        appendValue(table, placed[i]->value());
     }
     return table;
 }

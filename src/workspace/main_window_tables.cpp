@@ -2,7 +2,7 @@
 
 #include "framework/conversions.h"
 #include "framework/exceptions.h"
-#include "framework/layout_defaults.h"
+#include "../layout/control_tables.h"
 
 #include <array>
 
@@ -13,57 +13,57 @@ constexpr fw::Color kBlack{0};
 } // namespace
 
 const std::string& Window() {
-    static const std::string table = fw::windowTable({630, 330, "Tessavorlink", false});
+    static const std::string table = layout::windowTable({630, 330, "Tessavorlink", false});
     return table;
 }
 
 const std::string& GroupBox1() {
     static const std::string table =
-        fw::groupBoxTable({"GroupBox1", fw::kNoControlSetIndex, "", 457, 34, 163, 230, 0}, "Koordinaten");
+        layout::groupBoxTable({"GroupBox1", layout::kNoControlSetIndex, "", 457, 34, 163, 230, 0}, "Koordinaten");
     return table;
 }
 
 const std::string& LBquell() {
     static const std::string table =
-        fw::listboxTable({"LBquell", fw::kNoControlSetIndex, "GroupBox1", 486, 90, 60, 160, 0}, true, false);
+        layout::listboxTable({"LBquell", layout::kNoControlSetIndex, "GroupBox1", 486, 90, 60, 160, 0}, true, false);
     return table;
 }
 
 const std::string& StaticText3() {
-    static const std::string table = fw::staticTextTable(
-        {"StaticText3", fw::kNoControlSetIndex, "GroupBox1", 490, 56, 54, 20, 1}, "Original", false, kBlack);
+    static const std::string table = layout::staticTextTable(
+        {"StaticText3", layout::kNoControlSetIndex, "GroupBox1", 490, 56, 54, 20, 1}, "Original", false, kBlack);
     return table;
 }
 
 const std::string& StaticText4() {
-    static const std::string table = fw::staticTextTable(
-        {"StaticText4", fw::kNoControlSetIndex, "GroupBox1", 553, 56, 47, 20, 2}, "Transf.", false, kBlack);
+    static const std::string table = layout::staticTextTable(
+        {"StaticText4", layout::kNoControlSetIndex, "GroupBox1", 553, 56, 47, 20, 2}, "Transf.", false, kBlack);
     return table;
 }
 
 const std::string& LBziel() {
     static const std::string table =
-        fw::listboxTable({"LBziel", fw::kNoControlSetIndex, "GroupBox1", 546, 90, 60, 160, 3}, false, true);
+        layout::listboxTable({"LBziel", layout::kNoControlSetIndex, "GroupBox1", 546, 90, 60, 160, 3}, false, true);
     return table;
 }
 
 const std::string& StaticText5() {
     // The row numbers beside the lists, one per line.
-    static const std::string table = fw::staticTextTable(
-        {"StaticText5", fw::kNoControlSetIndex, "GroupBox1", 464, 89, 24, 165, 4},
+    static const std::string table = layout::staticTextTable(
+        {"StaticText5", layout::kNoControlSetIndex, "GroupBox1", 464, 89, 24, 165, 4},
         "  1:\r  2:\r  3:\r  4:\r  5:\r  6:\r  7:\r  8:\r  9:\r10:", true, fw::RGB(119, 119, 119));
     return table;
 }
 
 const std::string& StaticText6() {
-    static const std::string table = fw::staticTextTable(
-        {"StaticText6", fw::kNoControlSetIndex, "GroupBox1", 491, 71, 51, 20, 5}, "( x | y )", false, kBlack);
+    static const std::string table = layout::staticTextTable(
+        {"StaticText6", layout::kNoControlSetIndex, "GroupBox1", 491, 71, 51, 20, 5}, "( x | y )", false, kBlack);
     return table;
 }
 
 const std::string& StaticText7() {
     static const std::string table =
-        fw::staticTextTable({"StaticText7", fw::kNoControlSetIndex, "GroupBox1", 551, 71, 51, 20, 6},
+        layout::staticTextTable({"StaticText7", layout::kNoControlSetIndex, "GroupBox1", 551, 71, 51, 20, 6},
                             "( x' | y' )", false, kBlack);
     return table;
 }
@@ -71,10 +71,10 @@ const std::string& StaticText7() {
 const std::string& TEmat(std::int64_t index) {
     // Row by row: the identity matrix in a 2 x 2 block of 60 x 40 fields, 2 pixels apart.
     static const std::array<std::string, 4> tables = {
-        fw::editFieldTable({"TEmat", 1, "", 20, 14, 60, 40, 1}, "1"),
-        fw::editFieldTable({"TEmat", 2, "", 82, 14, 60, 40, 2}, "0"),
-        fw::editFieldTable({"TEmat", 3, "", 20, 56, 60, 40, 3}, "0"),
-        fw::editFieldTable({"TEmat", 4, "", 82, 56, 60, 40, 4}, "1"),
+        layout::editFieldTable({"TEmat", 1, "", 20, 14, 60, 40, 1}, "1"),
+        layout::editFieldTable({"TEmat", 2, "", 82, 14, 60, 40, 2}, "0"),
+        layout::editFieldTable({"TEmat", 3, "", 20, 56, 60, 40, 3}, "0"),
+        layout::editFieldTable({"TEmat", 4, "", 82, 56, 60, 40, 4}, "1"),
     };
     if (index < 1 || index > 4)
         throw fw::OutOfBoundsException("no matrix field of index " + std::to_string(index));
@@ -82,27 +82,27 @@ const std::string& TEmat(std::int64_t index) {
 }
 
 const std::string& PushButton1() {
-    static const std::string table = fw::pushButtonTable(
-        {"PushButton1", fw::kNoControlSetIndex, "", 20, 131, 122, 20, 5}, "Transformieren");
+    static const std::string table = layout::pushButtonTable(
+        {"PushButton1", layout::kNoControlSetIndex, "", 20, 131, 122, 20, 5}, "Transformieren");
     return table;
 }
 
 const std::string& CAgraph() {
     static const std::string table =
-        fw::canvasTable({"CAgraph", fw::kNoControlSetIndex, "", 152, 14, 300, 300, 8});
+        layout::canvasTable({"CAgraph", layout::kNoControlSetIndex, "", 152, 14, 300, 300, 8});
     return table;
 }
 
 const std::string& Label1() {
     static const std::string table =
-        fw::labelTable({"Label1", fw::kNoControlSetIndex, "", 32, 163, 100, 20, 9},
+        layout::labelTable({"Label1", layout::kNoControlSetIndex, "", 32, 163, 100, 20, 9},
                        "Original: Blau\rTransformation: Rot", false, 0, 9.0);
     return table;
 }
 
 const std::string& Label2() {
-    static const std::string table = fw::labelTable(
-        {"Label2", fw::kNoControlSetIndex, "", 20, 91, 100, 20, 10}, "Eingabe mit Punkt!", false, 0, 9.0);
+    static const std::string table = layout::labelTable(
+        {"Label2", layout::kNoControlSetIndex, "", 20, 91, 100, 20, 10}, "Eingabe mit Punkt!", false, 0, 9.0);
     return table;
 }
 

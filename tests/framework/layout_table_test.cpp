@@ -1,5 +1,7 @@
 #include "framework/exceptions.h"
+#include "framework/item_sequences.h"
 #include "framework/layout_table.h"
+#include "support/table_items.h"
 
 #include <gtest/gtest.h>
 
@@ -168,43 +170,14 @@ TEST(LayoutTable, TableWithoutItemsIsTheLeadByteAlone) {
 
 // ---- Whole tables: size after the 0xFF and item-for-item read-back
 
-void expectTable(std::initializer_list<LayoutItem> items, std::size_t bytesAfterLead) {
-    std::string table = LayoutTable(items);
+void expectTable(const TableItems& items, std::size_t bytesAfterLead) {
+    std::string table = writeTable(items);
     EXPECT_EQ(table.size() - 1, bytesAfterLead);
-    auto read = readLayoutTable(table);
-    ASSERT_EQ(read.size(), items.size());
-    std::size_t i = 0;
-    for (const LayoutItem& item : items) {
-        EXPECT_EQ(read[i].first, item.name());
-        EXPECT_EQ(read[i].second, item.value()) << item.name();
-        ++i;
-    }
+    expectTableItems(table, items);
 }
 
 TEST(LayoutTable, MainWindowTableHas22ItemsIn379Bytes) {
-    expectTable({{"Width", 630},
-                 {"Height", 330},
-                 {"MinimumWidth", 64},
-                 {"MinimumHeight", 64},
-                 {"MaximumWidth", 32000},
-                 {"MaximumHeight", 32000},
-                 {"Type", 0},
-                 {"Title", "Tessavorlink"},
-                 {"HasCloseButton", true},
-                 {"HasMaximizeButton", false},
-                 {"HasMinimizeButton", true},
-                 {"HasFullScreenButton", false},
-                 {"Resizeable", false},
-                 {"Composite", false},
-                 {"MacProcID", 0},
-                 {"FullScreen", false},
-                 {"DefaultLocation", 0},
-                 {"Visible", true},
-                 {"HasBackgroundColor", false},
-                 {"BackgroundColor", white},
-                 {"MenuBarVisible", true},
-                 {"LiveResize", false}},
-                379);
+    expectTable(windowTableItems(630, 330, "Tessavorlink", false), 379);
 }
 
 TEST(LayoutTable, LegendLabelTableHas32ItemsIn453Bytes) {
@@ -238,9 +211,30 @@ TEST(LayoutTable, LegendLabelTableHas32ItemsIn453Bytes) {
                  {"Tooltip", ""},
                  {"TextAlignment", 0},
                  {"FontName", "System"},
-                 {"FontSize", 9.0},
-                 {"FontUnit", 0}},
+                 {"FontSize", 9.0f},
+                 {"FontUnit", FontUnit{0}}},
                 453);
+}
+
+// ---- A class's table: its items in the class's sequence, whatever order they come in
+
+TEST(ClassTable, PutsTheItemsInTheClassSequence) {
+    constexpr std::string_view sequence[] = {"Width", "Height", "Title"};
+    const LayoutItem items[] = {{"Title", "T"}, {"Width", 630}, {"Height", 330}};
+    expectTableItems(LayoutTable(sequence, items), {{"Width", 630}, {"Height", 330}, {"Title", "T"}});
+}
+
+TEST(ClassTable, EveryClassSequenceIsInTheVocabularyOnce) {
+    const std::span<const std::string_view> sequences[] = {
+        items::Window,     items::GroupBox, items::Listbox, items::StaticText, items::EditField,
+        items::PushButton, items::Canvas,   items::Label,   items::ImageWell};
+    for (auto sequence : sequences) {
+        std::set<std::string_view> seen;
+        for (auto name : sequence) {
+            EXPECT_TRUE(seen.insert(name).second) << name << " twice";
+            EXPECT_TRUE(layoutPropertyType(name).has_value()) << name;
+        }
+    }
 }
 
 // ---- Values the writer refuses
@@ -250,6 +244,12 @@ struct WriterErrorCase {
     std::function<void()> write;
     std::string property;
 };
+
+// A table of a class whose sequence is Width, Height, Title.
+void writeClassTable(std::initializer_list<LayoutItem> items) {
+    constexpr std::string_view sequence[] = {"Width", "Height", "Title"};
+    LayoutTable(sequence, std::span(items.begin(), items.size()));
+}
 
 class LayoutWriterErrors : public ::testing::TestWithParam<WriterErrorCase> {};
 
@@ -277,7 +277,22 @@ INSTANTIATE_TEST_SUITE_P(
         WriterErrorCase{"IntegerNotExactlyASingle", [] { LayoutItem("FontSize", 16777217); }, "FontSize"},
         WriterErrorCase{"LargestIntegerIsNotASingle",
                         [] { LayoutItem("TextSize", std::numeric_limits<long long>::max()); }, "TextSize"},
-        WriterErrorCase{"DoubleBeyondSingleRange", [] { LayoutItem("TextSize", 1e39); }, "TextSize"}),
+        WriterErrorCase{"DoubleBeyondSingleRange", [] { LayoutItem("TextSize", 1e39); }, "TextSize"},
+        WriterErrorCase{"ClassItemWithoutAValue",
+                        [] {
+                            writeClassTable({{"Width", 1}, {"Title", "T"}});
+                        },
+                        "Height"},
+        WriterErrorCase{"ItemOutsideTheClass",
+                        [] {
+                            writeClassTable({{"Width", 1}, {"Height", 2}, {"Title", "T"}, {"Left", 3}});
+                        },
+                        "Left"},
+        WriterErrorCase{"ClassItemGivenTwice",
+                        [] {
+                            writeClassTable({{"Width", 1}, {"Height", 2}, {"Title", "T"}, {"Width", 3}});
+                        },
+                        "Width"}),
     [](const auto& info) { return info.param.label; });
 
 // ---- Malformed tables, through both readers

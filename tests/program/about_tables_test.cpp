@@ -15,33 +15,6 @@ namespace tables = WIInfo::tables;
 
 const fw::Color kBlack = rgb(0, 0, 0);
 
-struct TableSize {
-    const char* name;
-    const std::string& (*table)();
-    std::size_t bytes; // after the 0xFF
-    std::size_t items;
-};
-
-const TableSize kTableSizes[] = {
-    {"Window", tables::Window, 371, 22},         {"PushButton1", tables::PushButton1, 381, 29},
-    {"ImageWell1", tables::ImageWell1, 259, 19}, {"Canvas1", tables::Canvas1, 309, 23},
-    {"Label1", tables::Label1, 431, 32},         {"Label2", tables::Label2, 430, 32},
-    {"Label3", tables::Label3, 439, 32},
-};
-
-class AboutTableSize : public ::testing::TestWithParam<TableSize> {};
-
-TEST_P(AboutTableSize, HoldsItsByteCountAndParsesToTheEnd) {
-    const std::string& table = GetParam().table();
-    ASSERT_FALSE(table.empty());
-    EXPECT_EQ(static_cast<unsigned char>(table[0]), 0xFF);
-    EXPECT_EQ(table.size() - 1, GetParam().bytes);
-    EXPECT_EQ(fw::readLayoutTable(table).size(), GetParam().items);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllTables, AboutTableSize, ::testing::ValuesIn(kTableSizes),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 TEST(AboutTables, WindowTableHoldsItsValuesInOrder) {
     expectTableItems(tables::Window(), windowTableItems(238, 312, "Info", true));
 }

@@ -13,46 +13,6 @@ namespace {
 
 namespace tables = main_::tables;
 
-struct TableCase {
-    const char* name;
-    std::function<const std::string&()> table;
-    std::size_t bytes; // after the 0xFF
-    std::size_t items;
-};
-
-const TableCase kTables[] = {
-    {"Window", tables::Window, 379, 22},
-    {"GroupBox1", tables::GroupBox1, 348, 26},
-    {"LBquell", tables::LBquell, 825, 49},
-    {"StaticText3", tables::StaticText3, 344, 26},
-    {"StaticText4", tables::StaticText4, 343, 26},
-    {"LBziel", tables::LBziel, 824, 49},
-    {"StaticText5", tables::StaticText5, 384, 26},
-    {"StaticText6", tables::StaticText6, 345, 26},
-    {"StaticText7", tables::StaticText7, 347, 26},
-    {"TEmat1", []() -> const std::string& { return tables::TEmat(1); }, 514, 40},
-    {"TEmat2", []() -> const std::string& { return tables::TEmat(2); }, 514, 40},
-    {"TEmat3", []() -> const std::string& { return tables::TEmat(3); }, 514, 40},
-    {"TEmat4", []() -> const std::string& { return tables::TEmat(4); }, 514, 40},
-    {"PushButton1", tables::PushButton1, 393, 29},
-    {"CAgraph", tables::CAgraph, 309, 23},
-    {"Label1", tables::Label1, 453, 32},
-    {"Label2", tables::Label2, 437, 32},
-};
-
-class TableSizeTest : public ::testing::TestWithParam<TableCase> {};
-
-TEST_P(TableSizeTest, HoldsItsByteCountAndParsesToTheEnd) {
-    const std::string& table = GetParam().table();
-    ASSERT_FALSE(table.empty());
-    EXPECT_EQ(static_cast<unsigned char>(table[0]), 0xFF);
-    EXPECT_EQ(table.size() - 1, GetParam().bytes);
-    EXPECT_EQ(fw::readLayoutTable(table).size(), GetParam().items);
-}
-
-INSTANTIATE_TEST_SUITE_P(AllTables, TableSizeTest, ::testing::ValuesIn(kTables),
-                         [](const auto& info) { return std::string(info.param.name); });
-
 template <class T> T valueOf(const std::string& table, const std::string& name) {
     for (auto& [itemName, value] : fw::readLayoutTable(table))
         if (itemName == name) return std::get<T>(value);

@@ -88,6 +88,26 @@ fw::Color rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue) {
     return fw::Color{std::uint32_t{red} | std::uint32_t{green} << 8 | std::uint32_t{blue} << 16};
 }
 
+std::string writeTable(const TableItems& items) {
+    std::vector<fw::LayoutItem> written;
+    for (const TableItem& item : items)
+        written.push_back(std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::uint8_t>)
+                    return fw::LayoutItem(item.name, int{v});
+                else if constexpr (std::is_same_v<V, float>)
+                    return fw::LayoutItem(item.name, double{v});
+                else
+                    return fw::LayoutItem(item.name, v);
+            },
+            item.value));
+    std::vector<std::string_view> order;
+    for (const TableItem& item : items)
+        order.push_back(item.name);
+    return fw::LayoutTable(order, written);
+}
+
 void expectTableItems(std::string_view table, const TableItems& expected) {
     TableItems actual;
     for (auto& [name, value] : fw::readLayoutTable(table))

@@ -42,6 +42,9 @@ using TableItems = std::vector<TableItem>;
 
 fw::Color rgb(std::uint8_t red, std::uint8_t green, std::uint8_t blue);
 
+// Writes the items with the framework's writer, in the order given.
+std::string writeTable(const TableItems& items);
+
 // Decodes the stored table and compares it with the expected items: names, order, types, values.
 void expectTableItems(std::string_view table, const TableItems& expected);
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,11 @@ private:
 // Writes a table in its stored form: 0xFF, then name, blank, value for each item. A name outside
 // the vocabulary or a value that does not fit its type raises LayoutTableException.
 std::string LayoutTable(std::initializer_list<LayoutItem> items);
+
+// Writes a table of a class (see framework/item_sequences.h): the items in the class's sequence,
+// whatever order they are given in. A sequence item with no value, an item outside the sequence or
+// one given twice raises LayoutTableException.
+std::string LayoutTable(std::span<const std::string_view> sequence, std::span<const LayoutItem> items);
 
 // Reads a stored table with the vocabulary's types. Malformed input raises LayoutTableException
 // naming the offset and the property; nothing outside the table is ever read.

@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <string>
 
-// The layout table of each framework class in its fixed item sequence, with the values every table
-// of that class carries; the caller gives what differs per window or control.
-namespace fw {
+// The layout tables of this program's windows and controls: what every table of a class carries
+// here, with what differs per window or control given by the caller.
+namespace layout {
 
 // Index of a control outside any control set: the least 32-bit value, widened.
 inline constexpr std::int64_t kNoControlSetIndex = -2147483648LL;
@@ -29,7 +29,7 @@ struct WindowLook {
 std::string windowTable(const WindowLook& look);
 std::string groupBoxTable(const ControlPlace& p, const char* caption);
 std::string listboxTable(const ControlPlace& p, bool enabled, bool allowAutoDeactivate);
-std::string staticTextTable(const ControlPlace& p, const char* text, bool multiline, Color textColor);
+std::string staticTextTable(const ControlPlace& p, const char* text, bool multiline, fw::Color textColor);
 std::string editFieldTable(const ControlPlace& p, const char* text);
 std::string pushButtonTable(const ControlPlace& p, const char* caption);
 std::string canvasTable(const ControlPlace& p);
@@ -37,4 +37,4 @@ std::string imageWellTable(const ControlPlace& p);
 std::string labelTable(const ControlPlace& p, const char* text, bool bold, std::int64_t textAlignment,
                        double fontSize);
 
-} // namespace fw
+} // namespace layout
