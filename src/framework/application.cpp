@@ -1,6 +1,6 @@
 #include "framework/application.h"
 
-#include "detail/menu_bar_binding.h"
+#include "detail/menu_host.h"
 #include "framework/fault_injection.h"
 #include "framework/ui_thread.h"
 
@@ -37,7 +37,7 @@ void Application::MenuBar(const Ref<fw::MenuBar>& bar) {
     FaultInjection::point(FaultStep::ApplicationMenuBarSet);
     // Outside macOS there is no global menu bar: the windows that install this bar show it.
     m_menuBar = bar;
-    detail::MenuBarBinding::updateShortcutContexts();
+    detail::menuHost().applicationMenuChanged();
 }
 
 void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
@@ -46,19 +46,9 @@ void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>
     m_menuHandlers.add(itemName, handler);
 }
 
-bool Application::hasMenuHandler(std::string_view itemName) const {
-    _UITrap();
-    return m_menuHandlers.has(itemName);
-}
-
-Ref<Delegate> Application::menuHandler(std::string_view itemName) const {
+Ref<Delegate> Application::menuHandler(std::string_view itemName, MenuKey) const {
     _UITrap();
     return m_menuHandlers.find(itemName);
-}
-
-bool Application::handleMenuItem(std::string_view itemName) {
-    _UITrap();
-    return m_menuHandlers.run(itemName);
 }
 
 void Application::_SanityCheckWDDM() {

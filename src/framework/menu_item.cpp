@@ -1,51 +1,21 @@
 #include "framework/menu_item.h"
 
-#include "detail/menu_bar_binding.h"
-#include "framework/application.h"
+#include "detail/menu_host.h"
 #include "framework/fault_injection.h"
 #include "framework/runtime.h"
 #include "framework/ui_thread.h"
-#include "framework/window.h"
-
-#include <QApplication>
-#include <QLineEdit>
-#include <QMenuBar>
-#include <QWidget>
 
 #include <algorithm>
 #include <string_view>
 
 namespace fw {
 
-namespace {
-
-// What the standard Edit items do when the program binds no handler to them. Items that change the
-// text leave a read-only field alone, and Clear removes only a selection.
-struct EditAction {
-    std::string_view itemName;
-    bool changesText;
-    void (*run)(QLineEdit& field);
-};
-constexpr EditAction editActions[] = {
-    {"EditUndo", true, [](QLineEdit& f) { f.undo(); }},
-    {"EditCut", true, [](QLineEdit& f) { f.cut(); }},
-    {"EditCopy", false, [](QLineEdit& f) { f.copy(); }},
-    {"EditPaste", true, [](QLineEdit& f) { f.paste(); }},
-    {"EditClear", true,
-     [](QLineEdit& f) {
-         if (f.hasSelectedText()) f.del();
-     }},
-    {"EditSelectAll", false, [](QLineEdit& f) { f.selectAll(); }},
-};
-
-void runEditAction(std::string_view itemName) {
-    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-    if (!field) return;
-    for (const EditAction& action : editActions)
-        if (action.itemName == itemName && !(action.changesText && field->isReadOnly())) action.run(*field);
+namespace detail {
+MenuHost& menuHost() {
+    static constinit MenuHost host;
+    return host;
 }
-
-} // namespace
+} // namespace detail
 
 FW_DEFINE_CLASS(MenuItem, "MenuItem", [](auto& p) {
     p.property("Name", &MenuItem::Name, &MenuItem::Name)
@@ -191,40 +161,19 @@ Ref<MenuItem> MenuItem::_Lookup(std::string_view name) const {
 
 void MenuItem::Event_Action() {
     _UITrap();
-    if (auto window = Window::activeWindow(); window && window->hasMenuHandler(m_name))
-        window->handleMenuItem(m_name);
-    else if (auto app = _GetAppObject(); app && app->hasMenuHandler(m_name))
-        app->handleMenuItem(m_name);
-    else
-        runEditAction(m_name);
-}
-
-std::uint64_t MenuItem::revision() const {
-    return m_revision;
+    detail::menuHost().chosen(*this);
 }
 
 void MenuItem::changed() {
     const MenuItem* root = this;
-    for (MenuItem* item = this; item; item = item->m_parent) {
-        ++item->m_revision;
-        root = item;
-    }
-    detail::MenuBarBinding::treeChanged(root);
+    while (root->m_parent)
+        root = root->m_parent;
+    detail::menuHost().treeChanged(*root);
 }
 
 void QuitMenuItem::Event_Action() {
     _UITrap();
     RuntimeQuit();
 }
-
-namespace detail {
-QMenuBar* realizeMenuBar(const Ref<MenuBar>& bar, QWidget* owner) {
-    _UITrap();
-    if (!bar) return nullptr;
-    auto* menuBar = new QMenuBar(owner);
-    new MenuBarBinding(bar, menuBar);
-    return menuBar;
-}
-} // namespace detail
 
 } // namespace fw

@@ -1,6 +1,6 @@
 #include "framework/runtime.h"
 
-#include "detail/menu_bar_binding.h"
+#include "detail/menu_host.h"
 #include "detail/platform_start_guard.h"
 #include "detail/qt_convert.h"
 #include "framework/application.h"
@@ -290,7 +290,7 @@ int RuntimeExit() {
 void _RuntimeRegisterAppObject(const Ref<Application>& app) {
     FaultInjection::point(FaultStep::RuntimeRegisterAppObject);
     road().app = app;
-    detail::MenuBarBinding::updateShortcutContexts();
+    detail::menuHost().applicationMenuChanged();
 }
 
 Ref<Application> _GetAppObject() {

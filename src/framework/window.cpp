@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include "detail/menu_bar_binding.h"
 #include "detail/qt_convert.h"
 #include "detail/tab_chain.h"
 #include "detail/window_frame.h"
@@ -7,7 +8,6 @@
 #include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/menu_handlers.h"
-#include "framework/menu_item.h"
 #include "framework/ui_thread.h"
 #include "framework/window_registry.h"
 
@@ -89,6 +89,10 @@ void Window::ensureWidgets() const {
         });
         return pressed;
     };
+    frame->menuHandler = [weak](std::string_view itemName) {
+        auto self = weak.lock();
+        return self ? static_cast<Window&>(*self).m_impl->menuHandlers.find(itemName) : nullptr;
+    };
     installMenuBar();
 }
 
@@ -107,8 +111,7 @@ void Window::applyBackground() const {
 void Window::installMenuBar() const {
     auto* frame = m_impl->frame.data();
     if (!frame) return;
-    frame->installMenuBar(m_impl->menuBar ? detail::realizeMenuBar(m_impl->menuBar, frame) : nullptr,
-                          *m_impl);
+    frame->installMenuBar(detail::realizeMenuBar(m_impl->menuBar, frame), *m_impl);
 }
 
 void Window::Constructor() {
@@ -192,25 +195,6 @@ void Window::MenuBar(const Ref<fw::MenuBar>& bar) {
 void Window::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler) {
     _UITrap();
     m_impl->menuHandlers.add(itemName, handler);
-}
-
-bool Window::hasMenuHandler(std::string_view itemName) const {
-    _UITrap();
-    return m_impl->menuHandlers.has(itemName);
-}
-
-bool Window::handleMenuItem(std::string_view itemName) {
-    _UITrap();
-    return m_impl->menuHandlers.run(itemName);
-}
-
-Ref<Window> Window::activeWindow() {
-    _UITrap();
-    QWidget* active = QApplication::activeWindow();
-    if (!active) return {};
-    for (const auto& window : WindowRegistry::openWindows())
-        if (window->m_impl->frame == active) return window;
-    return {};
 }
 
 bool Window::pressDefaultButton() {

@@ -14,6 +14,20 @@ Ref<Delegate> handler(std::function<bool()> body) {
     return Delegate::make(std::move(body), "(  ) as Boolean", 0);
 }
 
+// Chooses an item of that Name with `app` registered as the application object.
+void choose(const Ref<Application>& app, const std::string& itemName) {
+    _RuntimeRegisterAppObject(app);
+    auto item = make<MenuItem>();
+    item->Name(itemName);
+    try {
+        item->Event_Action();
+    } catch (...) {
+        _RuntimeRegisterAppObject(nullptr);
+        throw;
+    }
+    _RuntimeRegisterAppObject(nullptr);
+}
+
 class EventfulWindowish : public Object {
     FW_OBJECT(EventfulWindowish, Object)
 };
@@ -36,15 +50,16 @@ TEST(Application, VersionDataIsStoredInParameterOrder) {
 
 TEST(Application, MenuHandlersAreFoundByItemName) {
     auto app = make<Application>();
-    int about = 0;
+    int about = 0, copy = 0;
     app->_AddMenuHandler("MIAbout", handler([&] { return ++about, false; }));
-    app->_AddMenuHandler("EditCopy", handler([] { return true; }));
+    app->_AddMenuHandler("EditCopy", handler([&] { return ++copy, true; }));
 
-    EXPECT_FALSE(app->handleMenuItem("MIAbout"));
+    choose(app, "MIAbout");
     EXPECT_EQ(about, 1);
-    EXPECT_TRUE(app->handleMenuItem("EditCopy"));
-    EXPECT_FALSE(app->handleMenuItem("FileQuit"));
+    choose(app, "EditCopy");
+    choose(app, "FileQuit");
     EXPECT_EQ(about, 1);
+    EXPECT_EQ(copy, 1);
 }
 
 TEST(Application, LaterHandlerForTheSameNameReplacesTheFirst) {
@@ -52,7 +67,7 @@ TEST(Application, LaterHandlerForTheSameNameReplacesTheFirst) {
     int first = 0, second = 0;
     app->_AddMenuHandler("MIAbout", handler([&] { return ++first, false; }));
     app->_AddMenuHandler("MIAbout", handler([&] { return ++second, false; }));
-    app->handleMenuItem("MIAbout");
+    choose(app, "MIAbout");
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
 }
@@ -61,10 +76,10 @@ TEST(Application, HandlerFailuresAndBadHandlersRaise) {
     auto app = make<Application>();
     EXPECT_THROW(app->_AddMenuHandler("MIAbout", nullptr), NilObjectException);
     app->_AddMenuHandler("Broken", handler([]() -> bool { throw OutOfBoundsException("index 11"); }));
-    EXPECT_THROW(app->handleMenuItem("Broken"), OutOfBoundsException);
+    EXPECT_THROW(choose(app, "Broken"), OutOfBoundsException);
     // A handler of the wrong signature is caught by the delegate, not called blindly.
     app->_AddMenuHandler("Void", Delegate::make(std::function<void()>([] {}), "(  )", 0));
-    EXPECT_THROW(app->handleMenuItem("Void"), IllegalCastException);
+    EXPECT_THROW(choose(app, "Void"), IllegalCastException);
 }
 
 TEST(Application, MenuBarIsInstalledAndShared) {
@@ -126,12 +141,11 @@ INSTANTIATE_TEST_SUITE_P(Classes, EventHandled,
 
 TEST(Application, UserInterfaceOperationsRaiseOffTheMainThread) {
     auto app = make<Application>();
+    int about = 0;
     std::vector<std::function<void()>> operations{
         [&] { app->MenuBar(make<MenuBar>()); },
-        [&] { app->_AddMenuHandler("MIAbout", handler([] { return false; })); },
+        [&] { app->_AddMenuHandler("MIAbout", handler([&] { return ++about, false; })); },
         [&] { app->MenuBar(); },
-        [&] { app->hasMenuHandler("MIAbout"); },
-        [&] { app->handleMenuItem("MIAbout"); },
     };
     for (auto& operation : operations) {
         bool raised = false;
@@ -146,5 +160,6 @@ TEST(Application, UserInterfaceOperationsRaiseOffTheMainThread) {
         EXPECT_TRUE(raised);
     }
     EXPECT_TRUE(app->MenuBar().isNil());
-    EXPECT_FALSE(app->handleMenuItem("MIAbout"));
+    choose(app, "MIAbout");
+    EXPECT_EQ(about, 0);
 }

@@ -62,6 +62,33 @@ QMenu* menuAt(QMenuBar* bar, int index) {
     return bar->actions().at(index)->menu();
 }
 
+// A framework window showing `bar` (or none), active, and the Qt menu bar it shows it with.
+class ShownBar {
+public:
+    explicit ShownBar(Ref<MenuBar> bar) {
+        static int made = 0;
+        const std::string title = "menu test " + std::to_string(++made);
+        m_window->Title(title);
+        m_window->MenuBar(bar);
+        m_window->Constructor();
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->windowTitle() == QString::fromStdString(title))
+                m_frame = qobject_cast<QMainWindow*>(top);
+        if (m_frame) m_frame->activateWindow();
+    }
+    ~ShownBar() {
+        m_window->Close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    const Ref<Window>& window() const { return m_window; }
+    QMainWindow* frame() const { return m_frame; }
+    QMenuBar* menuBar() const { return m_frame ? qobject_cast<QMenuBar*>(m_frame->menuWidget()) : nullptr; }
+
+private:
+    Ref<Window> m_window = RuntimeNewObject<Window>();
+    QMainWindow* m_frame = nullptr;
+};
+
 // Registers an application object for one test and takes it away again.
 struct RegisteredApp {
     RegisteredApp() { _RuntimeRegisterAppObject(app); }
@@ -147,8 +174,7 @@ TEST(MenuTree, AddingAnAttachedItemMovesIt) {
     a->AddMenu(entry);
     b->AddMenu(entry);
     EXPECT_EQ(a->Count(), 0);
-    EXPECT_EQ(b->Count(), 1);
-    EXPECT_EQ(entry->parent(), b.ptr());
+    EXPECT_EQ(b->Item(0), entry);
 }
 
 TEST(MenuTree, ChildOutlivingItsParentForgetsIt) {
@@ -157,7 +183,6 @@ TEST(MenuTree, ChildOutlivingItsParentForgetsIt) {
         auto menu = item("Menu", "Menu");
         menu->AddMenu(entry);
     }
-    EXPECT_EQ(entry->parent(), nullptr);
     EXPECT_NO_THROW(entry->Text("still usable"));
 }
 
@@ -185,9 +210,9 @@ TEST_P(MenuShortcut, TextBecomesTheCommandKeyCombination) {
     auto menu = item("Menu", "&Menu");
     menu->AddMenu(item("Entry", "Entry", GetParam().text));
     bar->AddMenu(menu);
-    QWidget owner;
-    QMenuBar* qbar = detail::realizeMenuBar(bar, &owner);
-    EXPECT_EQ(menuAt(qbar, 0)->actions().at(0)->shortcut(), GetParam().expected);
+    ShownBar shown(bar);
+    ASSERT_NE(shown.menuBar(), nullptr);
+    EXPECT_EQ(menuAt(shown.menuBar(), 0)->actions().at(0)->shortcut(), GetParam().expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, MenuShortcut,
@@ -198,10 +223,9 @@ INSTANTIATE_TEST_SUITE_P(Texts, MenuShortcut,
                                          ShortcutCase{"", QKeySequence()}));
 
 TEST(MenuRealization, ShowsMenusEntriesSeparatorsAndSubmenus) {
-    QWidget owner;
-    QMenuBar* qbar = detail::realizeMenuBar(sampleBar(), &owner);
+    ShownBar shown(sampleBar());
+    QMenuBar* qbar = shown.menuBar();
     ASSERT_NE(qbar, nullptr);
-    EXPECT_EQ(qbar->parentWidget(), &owner);
     EXPECT_EQ(texts(qbar->actions()), (QStringList{"&File", "&Edit"}));
     EXPECT_EQ(texts(menuAt(qbar, 0)->actions()), (QStringList{"Über Tessavorlink...", "Quit"}));
     QMenu* edit = menuAt(qbar, 1);
@@ -212,16 +236,18 @@ TEST(MenuRealization, ShowsMenusEntriesSeparatorsAndSubmenus) {
 }
 
 TEST(MenuRealization, AboutAndQuitTakeTheirPlatformRoles) {
-    QWidget owner;
-    QMenu* file = menuAt(detail::realizeMenuBar(sampleBar(), &owner), 0);
+    ShownBar shown(sampleBar());
+    ASSERT_NE(shown.menuBar(), nullptr);
+    QMenu* file = menuAt(shown.menuBar(), 0);
     EXPECT_EQ(file->actions().at(0)->menuRole(), QAction::AboutRole);
     EXPECT_EQ(file->actions().at(1)->menuRole(), QAction::QuitRole);
 }
 
 TEST(MenuRealization, FollowsLaterChangesOfTheTree) {
     auto bar = sampleBar();
-    QWidget owner;
-    QMenuBar* qbar = detail::realizeMenuBar(bar, &owner);
+    ShownBar shown(bar);
+    QMenuBar* qbar = shown.menuBar();
+    ASSERT_NE(qbar, nullptr);
 
     bar->_Lookup("MIAbout")->Text("About...");
     bar->_Lookup("FileQuit")->Visible(false);
@@ -237,32 +263,32 @@ TEST(MenuRealization, FollowsLaterChangesOfTheTree) {
 
 TEST(MenuRealization, OneBarShowsInSeveralWindows) {
     auto bar = sampleBar();
-    QWidget first, second;
-    QMenuBar* a = detail::realizeMenuBar(bar, &first);
-    QMenuBar* b = detail::realizeMenuBar(bar, &second);
+    ShownBar first(bar), second(bar);
+    QMenuBar* a = first.menuBar();
+    QMenuBar* b = second.menuBar();
+    ASSERT_TRUE(a && b && a != b);
     bar->Child("EditMenu")->Text("&Bearbeiten");
     EXPECT_EQ(texts(a->actions()), (QStringList{"&File", "&Bearbeiten"}));
     EXPECT_EQ(texts(b->actions()), (QStringList{"&File", "&Bearbeiten"}));
 }
 
 TEST(MenuRealization, NilBarGivesNoMenuBar) {
-    QWidget owner;
-    EXPECT_EQ(detail::realizeMenuBar(nullptr, &owner), nullptr);
+    ShownBar shown(nullptr);
+    ASSERT_NE(shown.frame(), nullptr);
+    EXPECT_EQ(shown.menuBar(), nullptr);
 }
 
 class MenuWindow : public testing::Test {
 protected:
     void SetUp() override {
-        window.setMenuBar(detail::realizeMenuBar(bar, &window));
-        window.setCentralWidget(new QWidget);
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_NE(shown.frame(), nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
     }
     void TearDown() override { setExceptionReporter({}); }
 
     Ref<MenuBar> bar = sampleBar();
-    QMainWindow window;
+    ShownBar shown{bar};
+    QMainWindow* window = shown.frame();
     RegisteredApp app;
 };
 
@@ -271,21 +297,20 @@ TEST_F(MenuWindow, ShortcutRunsTheHandlerBoundToTheItemName) {
     app.handle("MIAbout", [&] { return ++about, false; });
     app.handle("EditUndo", [&] { return ++undo, true; });
 
-    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(about, 1);
     EXPECT_EQ(undo, 0);
-    QTest::keyClick(&window, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Z, Qt::ControlModifier);
     EXPECT_EQ(undo, 1);
 }
 
 TEST_F(MenuWindow, ItemWithoutHandlerDoesNothing) {
-    auto* field = new QLineEdit("hello", window.centralWidget());
+    auto* field = new QLineEdit("hello", window->centralWidget());
     field->show();
     field->setFocus();
     field->selectAll();
-    EXPECT_FALSE(app.app->handleMenuItem("FormatBold"));
     bar->_Lookup("FormatBold")->Event_Action();
-    QTest::keyClick(&window, Qt::Key_B, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_B, Qt::ControlModifier);
     EXPECT_EQ(field->text(), "hello");
     EXPECT_EQ(field->selectedText(), "hello");
 }
@@ -301,8 +326,8 @@ TEST_F(MenuWindow, FailingHandlerIsReportedAndLaterChoicesStillWork) {
         return false;
     });
 
-    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
-    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(reports, (std::vector<std::string>{"OutOfBoundsException: row 12"}));
 }
@@ -313,9 +338,9 @@ TEST_F(MenuWindow, HandlerMayChangeTheMenuItIsCalledFrom) {
         bar->Child("FileMenu")->AddMenu(item("Extra", "Extra"));
         return false;
     });
-    QTest::keyClick(&window, Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_I, Qt::ControlModifier);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    EXPECT_EQ(texts(menuAt(window.menuBar(), 0)->actions()), (QStringList{"Again...", "Quit", "Extra"}));
+    EXPECT_EQ(texts(menuAt(shown.menuBar(), 0)->actions()), (QStringList{"Again...", "Quit", "Extra"}));
 }
 
 // The standard Edit items on the focused text field, when nobody binds a handler to them.
@@ -449,6 +474,49 @@ TEST_F(WindowMenuHandlers, AnItemTheWindowDoesNotHandleGoesToTheApplication) {
     EXPECT_THROW(second->_AddMenuHandler("ToolsTwiddle", nullptr), NilObjectException);
 }
 
+// One chosen item, one handler at most: the active window's, else the application's, else the
+// standard Edit action on the focused field.
+struct RoutingCase {
+    const char* label;
+    bool boundByWindow, boundByApp;
+    const char* handledBy; // "window", "application" or "edit"
+};
+
+class MenuRouting : public testing::TestWithParam<RoutingCase> {};
+
+TEST_P(MenuRouting, TheFirstOfWindowApplicationAndEditActionHandles) {
+    const RoutingCase& c = GetParam();
+    RegisteredApp app;
+    ShownBar shown(nullptr);
+    ASSERT_NE(shown.frame(), nullptr);
+    auto* field = new QLineEdit("hello", shown.frame()->centralWidget());
+    field->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(shown.frame()));
+    field->setFocus();
+    field->selectAll();
+
+    std::vector<std::string> handledBy;
+    auto note = [&handledBy](const char* who) {
+        return Delegate::make(
+            std::function<bool()>([&handledBy, who] { return handledBy.push_back(who), false; }),
+            "(  ) as Boolean", 0);
+    };
+    if (c.boundByWindow) shown.window()->_AddMenuHandler("EditCut", note("window"));
+    if (c.boundByApp) app.app->_AddMenuHandler("EditCut", note("application"));
+    item("EditCut", "Cu&t")->Event_Action();
+
+    const bool edited = std::string(c.handledBy) == "edit";
+    EXPECT_EQ(handledBy, edited ? std::vector<std::string>{} : std::vector<std::string>{c.handledBy});
+    EXPECT_EQ(field->text(), edited ? "" : "hello");
+}
+
+INSTANTIATE_TEST_SUITE_P(Handlers, MenuRouting,
+                         testing::Values(RoutingCase{"Both", true, true, "window"},
+                                         RoutingCase{"WindowOnly", true, false, "window"},
+                                         RoutingCase{"ApplicationOnly", false, true, "application"},
+                                         RoutingCase{"Neither", false, false, "edit"}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
 TEST(MenuThreads, OperationsFromAnotherThreadRaise) {
     auto bar = sampleBar();
     std::vector<std::function<void()>> operations{
@@ -468,7 +536,6 @@ TEST(MenuThreads, OperationsFromAnotherThreadRaise) {
         [&] { bar->Text("x"); },
         [&] { bar->Shortcut("Cmd+X"); },
         [&] { make<MenuItem>()->Constructor(); },
-        [&] { detail::realizeMenuBar(bar, nullptr); },
     };
     for (std::size_t i = 0; i < operations.size(); ++i) {
         bool raised = false;

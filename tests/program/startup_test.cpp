@@ -132,7 +132,11 @@ public:
     // Whether choosing the About item reaches a handler: it opens the About window.
     bool aboutHandlerRegistered() {
         if (app.isNil()) return false;
-        app->handleMenuItem("MIAbout");
+        fw::_RuntimeRegisterAppObject(app);
+        auto item = fw::make<fw::MenuItem>();
+        item->Name("MIAbout");
+        item->Event_Action();
+        fw::_RuntimeRegisterAppObject(nullptr);
         auto about = fw::_GetImplicitWindow("WIInfo.WIInfo");
         if (about.isNil()) return false;
         about->Close();
@@ -265,7 +269,7 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
         bool registered = false, oneMenuBar = false, mainOpen = false, aboutShown = false,
              mainStillOpen = false, hiDpi = false, pluginsBound = false, picturesUnopened = false;
         std::int64_t points = 0;
-        std::string helperSignature, aboutSignature;
+        std::string helperSignature;
         std::vector<std::string> openedAtStart, openedByAbout;
     } seen;
     road.inLoop = [&] {
@@ -277,8 +281,6 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
         seen.points = ProcModule::punktanz;
         seen.hiDpi = fw::Application::SupportsHiDPI();
         if (auto helper = fw::RuntimeExceptionHelper()) seen.helperSignature = helper->Signature();
-        if (auto handler = road.app ? road.app->menuHandler("MIAbout") : nullptr)
-            seen.aboutSignature = handler->Signature();
         seen.pluginsBound = std::ranges::all_of(programPlugins(), [](const auto& e) { return e.address; });
         seen.picturesUnopened = !x_VeveraVodi::once && x_VeveraVodi::pic.isNil() &&
                                 !x_mathematikquendal100px::once && x_mathematikquendal100px::pic.isNil();
@@ -302,7 +304,6 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
     EXPECT_EQ(seen.points, 9);
     EXPECT_TRUE(seen.hiDpi);
     EXPECT_EQ(seen.helperSignature, "( Ptr, Ptr ) as Object");
-    EXPECT_EQ(seen.aboutSignature, "(  ) as Boolean");
     EXPECT_TRUE(seen.pluginsBound);
     EXPECT_TRUE(seen.picturesUnopened);
     EXPECT_EQ(seen.openedAtStart, std::vector<std::string>{});

@@ -1,19 +1,33 @@
 #include "detail/menu_bar_binding.h"
 
+#include "detail/menu_host.h"
+#include "detail/window_frame.h"
 #include "framework/application.h"
 #include "framework/dispatch.h"
+#include "framework/ui_thread.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 namespace fw::detail {
 
 namespace {
+// The menu objects report here from the start, so that an item is routed before any bar is shown.
+[[maybe_unused]] const bool hosted = [] {
+    menuHost() = {&MenuBarBinding::treeChanged, &MenuBarBinding::choose,
+                  &MenuBarBinding::updateShortcutContexts};
+    return true;
+}();
+
 struct Realization {
     MenuBarBinding* binding;
     const MenuBar* bar;
@@ -46,7 +60,62 @@ Qt::ShortcutContext shortcutContext(const MenuBar* bar) {
     return app && app->MenuBar().ptr() == bar ? Qt::ApplicationShortcut : Qt::WindowShortcut;
 }
 
+// What the standard Edit items do when nobody binds a handler to them. Items that change the text
+// leave a read-only field alone, and Clear removes only a selection.
+struct EditAction {
+    std::string_view itemName;
+    bool changesText;
+    void (*run)(QLineEdit& field);
+};
+constexpr EditAction editActions[] = {
+    {"EditUndo", true, [](QLineEdit& f) { f.undo(); }},
+    {"EditCut", true, [](QLineEdit& f) { f.cut(); }},
+    {"EditCopy", false, [](QLineEdit& f) { f.copy(); }},
+    {"EditPaste", true, [](QLineEdit& f) { f.paste(); }},
+    {"EditClear", true,
+     [](QLineEdit& f) {
+         if (f.hasSelectedText()) f.del();
+     }},
+    {"EditSelectAll", false, [](QLineEdit& f) { f.selectAll(); }},
+};
+
+void runEditAction(std::string_view itemName) {
+    auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    if (!field) return;
+    for (const EditAction& action : editActions)
+        if (action.itemName == itemName && !(action.changesText && field->isReadOnly())) action.run(*field);
+}
+
+// "Cmd+X" names the platform's command key; Qt's portable "Ctrl" is that key on every platform.
+QKeySequence shortcutKeys(const std::string& text) {
+    if (text.empty()) return {};
+    QStringList parts = QString::fromStdString(text).split(u'+');
+    for (QString& part : parts)
+        if (part.compare(u"Cmd", Qt::CaseInsensitive) == 0) part = QStringLiteral("Ctrl");
+    return QKeySequence::fromString(parts.join(u'+'), QKeySequence::PortableText);
+}
+
 } // namespace
+
+QMenuBar* realizeMenuBar(const Ref<MenuBar>& bar, QWidget* owner) {
+    _UITrap();
+    if (!bar) return nullptr;
+    auto* menuBar = new QMenuBar(owner);
+    new MenuBarBinding(bar, menuBar);
+    return menuBar;
+}
+
+void MenuBarBinding::choose(MenuItem& item) {
+    const std::string name = item.Name();
+    auto* frame = dynamic_cast<WindowFrame*>(QApplication::activeWindow());
+    // A copy: the handler may replace itself, and the table's entry with it.
+    Ref<Delegate> handler = frame && frame->menuHandler ? frame->menuHandler(name) : nullptr;
+    if (auto app = _GetAppObject(); !handler && app) handler = app->menuHandler(name, MenuKey());
+    if (handler)
+        handler->Invoke<bool>();
+    else
+        runEditAction(name);
+}
 
 void MenuBarBinding::updateShortcutContexts() {
     for (const Realization& realization : realizations()) {
@@ -55,13 +124,6 @@ void MenuBarBinding::updateShortcutContexts() {
         for (QAction* action : realization.target->findChildren<QAction*>())
             action->setShortcutContext(context);
     }
-}
-QKeySequence shortcutKeys(const std::string& text) {
-    if (text.empty()) return {};
-    QStringList parts = QString::fromStdString(text).split(u'+');
-    for (QString& part : parts)
-        if (part.compare(u"Cmd", Qt::CaseInsensitive) == 0) part = QStringLiteral("Ctrl");
-    return QKeySequence::fromString(parts.join(u'+'), QKeySequence::PortableText);
 }
 
 MenuBarBinding::MenuBarBinding(Ref<MenuBar> bar, QMenuBar* target)
@@ -78,10 +140,10 @@ MenuBarBinding::~MenuBarBinding() {
     updateShortcutContexts();
 }
 
-void MenuBarBinding::treeChanged(const MenuItem* root) {
+void MenuBarBinding::treeChanged(const MenuItem& root) {
     std::vector<MenuBarBinding*> affected;
     for (const Realization& realization : realizations())
-        if (realization.bar == root) affected.push_back(realization.binding);
+        if (realization.bar == &root) affected.push_back(realization.binding);
     for (MenuBarBinding* binding : affected)
         binding->rebuild();
 }

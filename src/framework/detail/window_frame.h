@@ -4,11 +4,13 @@
 
 #include "detail/content_area.h"
 #include "detail/window_settings.h"
+#include "framework/delegate.h"
 
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
+#include <string_view>
 
 class QMenuBar;
 
@@ -31,6 +33,8 @@ public:
 
     std::function<void()> onClosed;
     std::function<bool()> onReturn; // true: the key was used
+    // The window's handler for a chosen menu item of that Name, or nil.
+    std::function<Ref<Delegate>(std::string_view itemName)> menuHandler;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

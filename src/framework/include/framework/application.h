@@ -35,11 +35,8 @@ public:
 
     // The handler (a delegate returning bool, no arguments) runs when the item of that Name is chosen.
     void _AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler);
-    bool hasMenuHandler(std::string_view itemName) const;
-    // The handler bound to the name, or nil.
-    Ref<Delegate> menuHandler(std::string_view itemName) const;
-    // Runs the handler bound to the name; false when there is none (or it returned false).
-    bool handleMenuItem(std::string_view itemName);
+    // Framework side: the handler bound to the name, or nil.
+    Ref<Delegate> menuHandler(std::string_view itemName, MenuKey) const;
 
     void _SanityCheckWDDM();
     // Qt 6 is high-DPI aware by itself; the flag is only recorded.

@@ -8,17 +8,25 @@
 
 namespace fw {
 
+namespace detail {
+class MenuBarBinding;
+}
+
+// Only the framework's menu binding asks for a bound handler: program code binds handlers, and the
+// binding decides which one a chosen item runs.
+class MenuKey {
+    friend class detail::MenuBarBinding;
+    MenuKey() = default;
+};
+
 // Menu handlers bound by item name: delegates returning bool, taking no arguments. The application
 // and each window keep one table; binding a name again replaces its handler.
 class MenuHandlers {
 public:
     // A nil handler raises NilObjectException.
     void add(std::string_view itemName, const Ref<Delegate>& handler);
-    bool has(std::string_view itemName) const;
     // The handler bound to the name, or nil.
     Ref<Delegate> find(std::string_view itemName) const;
-    // Runs the handler bound to the name; false when there is none (or it returned false).
-    bool run(std::string_view itemName) const;
 
 private:
     std::map<std::string, Ref<Delegate>, std::less<>> m_handlers;

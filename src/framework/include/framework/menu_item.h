@@ -7,9 +7,6 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
-class QMenuBar;
-
 namespace fw {
 
 // A menu item; items form a tree under a MenuBar (menus, then their entries). A Text of "-" is a
@@ -45,7 +42,6 @@ public:
     Ref<MenuItem> Child(std::string_view name) const;
     // The item of that Name anywhere below this one, or nil.
     Ref<MenuItem> _Lookup(std::string_view name) const;
-    MenuItem* parent() const { return m_parent; }
 
     // The item's action when chosen: the handler bound to its Name by the active window, else the
     // one bound by the application. With neither, the standard Edit items (EditUndo, EditCut,
@@ -53,16 +49,12 @@ public:
     // focus; any other item does nothing.
     virtual void Event_Action();
 
-    // Framework side: windows showing the tree are told when it changes.
-    std::uint64_t revision() const;
-
 private:
     void changed();
     std::string m_name, m_text, m_shortcut;
     bool m_shortcutSet = false, m_autoEnabled = false, m_visible = true, m_enabled = true;
     std::vector<Ref<MenuItem>> m_children;
     MenuItem* m_parent = nullptr;
-    std::uint64_t m_revision = 0;
 };
 
 // The root of a menu tree; installed on the application and on windows.
@@ -79,18 +71,12 @@ public:
     AppleMenuItem() = default;
 };
 
-// The Quit item: its own action quits the application.
+// The Quit item: its own action quits the application, whatever handlers are bound to its Name.
 class QuitMenuItem : public MenuItem {
     FW_OBJECT(QuitMenuItem, MenuItem)
 public:
     QuitMenuItem() = default;
     void Event_Action() override;
 };
-
-namespace detail {
-// Builds a Qt menu bar that shows the tree of `bar` inside `owner`, kept in step with it; choosing an
-// item runs its Event_Action through the guarded dispatch. A nil bar gives no menu bar (nullptr).
-QMenuBar* realizeMenuBar(const Ref<MenuBar>& bar, QWidget* owner);
-} // namespace detail
 
 } // namespace fw

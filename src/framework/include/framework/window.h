@@ -42,9 +42,6 @@ public:
     // A menu handler of this window (a delegate returning bool, no arguments) for the item of that
     // Name; while the window is active it is asked before the application's.
     void _AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler);
-    bool hasMenuHandler(std::string_view itemName) const;
-    // Runs the handler bound to the name; false when there is none (or it returned false).
-    bool handleMenuItem(std::string_view itemName);
 
     // Allocates a control of class T for this window, not yet constructed.
     template <class T> Ref<T> __New() {
@@ -95,8 +92,6 @@ public:
     QWidget* widget() const;
     QWidget* contentWidget() const;
     std::vector<std::pair<std::string, Ref<RectControl>>> registeredControls() const;
-    // The open window whose top-level widget is the application's active window, or nil.
-    static Ref<Window> activeWindow();
     // A control's TabIndex or parent changed. While the window is being built the focus order is
     // set once its controls are complete; after that it follows every change at once.
     void tabOrderChanged();
