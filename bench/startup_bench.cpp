@@ -1,16 +1,22 @@
-// Start-up to the first painted main window: the program's start-up road against a bare Qt window,
-// each in a fresh child process of this harness. Time runs from just before the child is started
-// to the child's first paint of its main window; peak_rss_MiB is the child's peak resident memory.
+// Start-up to the first painted main window: the program's start-up road against the same window
+// written directly in Qt, and a bare Qt window for reference, each in a fresh child process of this
+// harness. Time runs from just before the child is started to the child's first paint of its main
+// window. Before any figure, the first frames of the program and of the same window are compared
+// pixel for pixel: a floor that does not show what the program shows measures nothing.
 #include "startup_child.h"
+
+#include <QImage>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <optional>
 #include <spawn.h>
 #include <string>
@@ -25,6 +31,7 @@ namespace {
 
 constexpr std::string_view kChildFlag = "--child=";
 constexpr std::string_view kStartFlag = "--start-ns=";
+constexpr std::string_view kFrameFlag = "--frame=";
 constexpr std::string_view kResultKey = "first_paint_ns=";
 
 struct ChildRun {
@@ -52,7 +59,7 @@ std::optional<std::int64_t> resultOf(const std::string& output) {
     return std::strtoll(output.c_str() + at + kResultKey.size(), nullptr, 10);
 }
 
-ChildRun runChild(const char* mode) {
+ChildRun runChild(const char* mode, const std::string& framePath = {}) {
     int pipeFds[2];
     if (pipe2(pipeFds, O_CLOEXEC) != 0) return {.error = std::strerror(errno)};
     posix_spawn_file_actions_t actions;
@@ -62,7 +69,9 @@ ChildRun runChild(const char* mode) {
     std::string exe = "/proc/self/exe";
     std::string modeArg = std::string(kChildFlag) + mode;
     std::string startArg = std::string(kStartFlag) + std::to_string(bench::monotonicNs());
-    char* args[] = {exe.data(), modeArg.data(), startArg.data(), nullptr};
+    std::string frameArg = std::string(kFrameFlag) + framePath;
+    char* args[] = {exe.data(), modeArg.data(), startArg.data(),
+                    framePath.empty() ? nullptr : frameArg.data(), nullptr};
     pid_t pid = 0;
     const int spawned = posix_spawn(&pid, exe.c_str(), &actions, nullptr, args, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -88,33 +97,39 @@ ChildRun runChild(const char* mode) {
             .error = {}};
 }
 
-// Both kinds started back to back, in turns which goes first, so that a machine whose speed drifts
-// weighs on both sides of each ratio alike. The time is the program's; the goals are judged on the
-// medians of the ratios.
+// The three kinds started back to back, in turns which goes first, so that a machine whose speed
+// drifts weighs on all sides of each ratio alike. The time is the program's; the goals are judged on
+// the medians of the ratios against the same window, the bare window being a reference line.
 void BM_Startup(benchmark::State& state) {
-    bool programFirst = true;
+    static const char* const kinds[] = {"program", "floor", "bare"};
+    int first = 0;
     for (auto _ : state) {
-        ChildRun program, bare;
-        if (programFirst) {
-            program = runChild("program");
-            bare = runChild("bare");
-        } else {
-            bare = runChild("bare");
-            program = runChild("program");
+        ChildRun runs[3];
+        for (int i = 0; i < 3; ++i) {
+            const int kind = (first + i) % 3;
+            runs[kind] = runChild(kinds[kind]);
         }
-        programFirst = !programFirst;
-        if (!program.error.empty() || !bare.error.empty()) {
-            state.SkipWithError((program.error.empty() ? bare.error : program.error).c_str());
+        first = (first + 1) % 3;
+        const auto failed =
+            std::find_if(std::begin(runs), std::end(runs), [](auto& r) { return !r.error.empty(); });
+        if (failed != std::end(runs)) {
+            state.SkipWithError(failed->error.c_str());
             break;
         }
+        const auto& [program, floor, bare] = runs;
         state.SetIterationTime(program.seconds);
         state.counters["program_cpu_ms"] = program.cpuMs;
+        state.counters["floor_cpu_ms"] = floor.cpuMs;
         state.counters["bare_cpu_ms"] = bare.cpuMs;
-        state.counters["cpu_ratio"] = program.cpuMs / bare.cpuMs;
+        state.counters["cpu_ratio"] = program.cpuMs / floor.cpuMs;
+        state.counters["bare_cpu_ratio"] = program.cpuMs / bare.cpuMs;
+        state.counters["floor_wall_ms"] = floor.seconds * 1e3;
         state.counters["bare_wall_ms"] = bare.seconds * 1e3;
-        state.counters["wall_ratio"] = program.seconds / bare.seconds;
+        state.counters["wall_ratio"] = program.seconds / floor.seconds;
         state.counters["program_peak_MiB"] = program.peakMiB;
+        state.counters["floor_peak_MiB"] = floor.peakMiB;
         state.counters["bare_peak_MiB"] = bare.peakMiB;
+        state.counters["peak_ratio"] = program.peakMiB / floor.peakMiB;
     }
 }
 
@@ -124,6 +139,32 @@ BENCHMARK(BM_Startup)
     ->Repetitions(41)
     ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
+
+// The first frames of the program and of the same window, each from a child of its own; an empty
+// string when they are the same pixel for pixel, else what differs. The frames of a failed
+// comparison stay in `folder` for a look.
+std::string compareFirstFrames(const std::filesystem::path& folder) {
+    std::filesystem::create_directories(folder);
+    const std::string programPath = (folder / "program.png").string();
+    const std::string floorPath = (folder / "floor.png").string();
+    for (const auto& [mode, path] : {std::pair{"program", programPath}, std::pair{"floor", floorPath}})
+        if (auto run = runChild(mode, path); !run.error.empty()) return "no frame to compare: " + run.error;
+    const QImage program = QImage(QString::fromStdString(programPath)).convertToFormat(QImage::Format_RGB32);
+    const QImage floor = QImage(QString::fromStdString(floorPath)).convertToFormat(QImage::Format_RGB32);
+    if (program.isNull() || floor.isNull()) return "a first frame could not be read back";
+    if (program.size() != floor.size())
+        return "the program's window is " + std::to_string(program.width()) + " x " +
+               std::to_string(program.height()) + ", the same window " + std::to_string(floor.width()) +
+               " x " + std::to_string(floor.height());
+    long differing = 0;
+    int firstX = -1, firstY = -1;
+    for (int y = 0; y < program.height(); ++y)
+        for (int x = 0; x < program.width(); ++x)
+            if (program.pixel(x, y) != floor.pixel(x, y) && differing++ == 0) firstX = x, firstY = y;
+    if (differing == 0) return {};
+    return std::to_string(differing) + " pixels differ, the first at (" + std::to_string(firstX) + ", " +
+           std::to_string(firstY) + "); the frames are " + programPath + " and " + floorPath;
+}
 
 std::optional<std::string_view> flagValue(int argc, char** argv, std::string_view flag) {
     for (int i = 1; i < argc; ++i)
@@ -137,12 +178,22 @@ int main(int argc, char** argv, char** envp) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     if (auto mode = flagValue(argc, argv, kChildFlag)) {
         const auto start = flagValue(argc, argv, kStartFlag).value_or("0");
-        return bench::runStartupChild(*mode, std::strtoll(start.data(), nullptr, 10), argc, argv, envp);
+        return bench::runStartupChild(*mode, std::strtoll(start.data(), nullptr, 10),
+                                      flagValue(argc, argv, kFrameFlag).value_or(""), argc, argv, envp);
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    const auto frames =
+        std::filesystem::temp_directory_path() / ("tessa-first-frames-" + std::to_string(getpid()));
+    if (const std::string difference = compareFirstFrames(frames); !difference.empty()) {
+        std::fprintf(stderr, "start-up: the same window's first frame is not the program's: %s\n",
+                     difference.c_str());
+        return 1;
+    }
+    std::filesystem::remove_all(frames);
     // The first start of each kind reads the libraries from disk; no repetition should pay for it.
     runChild("program");
+    runChild("floor");
     runChild("bare");
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

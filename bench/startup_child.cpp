@@ -1,6 +1,7 @@
 #include "startup_child.h"
 
 #include "quiet_offscreen.h"
+#include "same_window.h"
 
 #include "framework/runtime.h"
 #include "framework/window.h"
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTimer>
+#include <valgrind/callgrind.h>
 
 #include <cstdio>
 #include <ctime>
@@ -19,15 +22,19 @@ namespace bench {
 
 namespace {
 
-constexpr int kNoPaintTimeoutMs = 30'000;
+// Generous: under valgrind a start takes some fifty times as long.
+constexpr int kNoPaintTimeoutMs = 120'000;
 
 // Watches every event of the application and notes the first paint of a widget in the window
-// that `isMainWindow` accepts; then asks `quit` to end the event loop.
+// that `isMainWindow` accepts; then asks `quit` to end the event loop. With a frame path it first
+// lets that paint finish and saves the window's frame, as the platform holds it, to the path.
 class FirstPaintProbe : public QObject {
 public:
-    FirstPaintProbe(std::function<bool(const QWidget*)> isMainWindow, std::function<void()> quit)
+    FirstPaintProbe(std::function<bool(const QWidget*)> isMainWindow, std::function<void()> quit,
+                    QString framePath)
         : m_isMainWindow(std::move(isMainWindow))
-        , m_quit(std::move(quit)) {
+        , m_quit(std::move(quit))
+        , m_framePath(std::move(framePath)) {
         qApp->installEventFilter(this);
     }
     ~FirstPaintProbe() override { qApp->removeEventFilter(this); }
@@ -37,15 +44,34 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (m_paintNs != 0 || event->type() != QEvent::Paint || !watched->isWidgetType()) return false;
-        if (!m_isMainWindow(static_cast<QWidget*>(watched)->window())) return false;
+        QWidget* window = static_cast<QWidget*>(watched)->window();
+        if (!m_isMainWindow(window)) return false;
         m_paintNs = monotonicNs();
-        m_quit();
+        // The instruction count to the first paint, when callgrind runs the child; nothing otherwise.
+        CALLGRIND_DUMP_STATS_AT("first paint");
+        if (m_framePath.isEmpty()) {
+            m_quit();
+        } else {
+            QTimer::singleShot(0, window, [this, window] {
+                saveFrame(*window);
+                m_quit();
+            });
+        }
         return false;
     }
 
 private:
+    void saveFrame(QWidget& window) const {
+        const QPixmap frame = window.screen()->grabWindow(window.winId());
+        if (frame.isNull() || !frame.toImage().save(m_framePath, "PNG")) {
+            std::fprintf(stderr, "start-up: cannot save the first frame to %s\n", qPrintable(m_framePath));
+            std::_Exit(4);
+        }
+    }
+
     std::function<bool(const QWidget*)> m_isMainWindow;
     std::function<void()> m_quit;
+    QString m_framePath;
     std::int64_t m_paintNs = 0;
 };
 
@@ -54,13 +80,13 @@ bool isProgramMainWindow(const QWidget* window) {
     return main && main->widget() == window;
 }
 
-std::int64_t runProgram(int argc, char** argv, char** envp, int& status) {
-    FirstPaintProbe probe(isProgramMainWindow, fw::RuntimeQuit);
+std::int64_t runProgram(int argc, char** argv, char** envp, const QString& framePath, int& status) {
+    FirstPaintProbe probe(isProgramMainWindow, fw::RuntimeQuit, framePath);
     status = main_entry(argc, argv, envp, nullptr);
     return probe.paintNs();
 }
 
-// The same menus as the program's, so that the floor pays for a comparable menu bar.
+// The same menus as the program's, so that the bare window pays for a comparable menu bar.
 void addMenus(QMenuBar& bar) {
     QMenu* file = bar.addMenu(QStringLiteral("&File"));
     file->addAction(QStringLiteral("Über Tessavorlink..."));
@@ -74,15 +100,25 @@ void addMenus(QMenuBar& bar) {
     edit->addAction(QStringLiteral("Select &All"));
 }
 
-std::int64_t runBare(int& status) {
-    QMainWindow window;
+// Shows `window` and runs the event loop until the probe has seen its first paint.
+std::int64_t runShown(QMainWindow& window, const QString& framePath, int& status) {
     FirstPaintProbe probe([&window](const QWidget* w) { return w == &window; },
-                          [] { QCoreApplication::exit(0); });
-    window.resize(630, 330);
-    addMenus(*window.menuBar());
+                          [] { QCoreApplication::exit(0); }, framePath);
     window.show();
     status = QCoreApplication::exec();
     return probe.paintNs();
+}
+
+std::int64_t runBare(const QString& framePath, int& status) {
+    QMainWindow window;
+    window.resize(630, 330);
+    addMenus(*window.menuBar());
+    return runShown(window, framePath, status);
+}
+
+std::int64_t runFloor(const QString& framePath, int& status) {
+    SameWindow floor;
+    return runShown(floor.window(), framePath, status);
 }
 
 } // namespace
@@ -93,8 +129,9 @@ std::int64_t monotonicNs() {
     return std::int64_t(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
 }
 
-int runStartupChild(std::string_view mode, std::int64_t startNs, int argc, char** argv, char** envp) {
-    if (mode != "program" && mode != "bare") {
+int runStartupChild(std::string_view mode, std::int64_t startNs, std::string_view framePath, int argc,
+                    char** argv, char** envp) {
+    if (mode != "program" && mode != "floor" && mode != "bare") {
         std::fprintf(stderr, "start-up: unknown mode \"%.*s\"\n", int(mode.size()), mode.data());
         return 2;
     }
@@ -107,8 +144,11 @@ int runStartupChild(std::string_view mode, std::int64_t startNs, int argc, char*
         std::_Exit(3);
     });
 
+    const QString frame = QString::fromUtf8(framePath.data(), qsizetype(framePath.size()));
     int status = 0;
-    const std::int64_t paintNs = mode == "program" ? runProgram(argc, argv, envp, status) : runBare(status);
+    const std::int64_t paintNs = mode == "program" ? runProgram(argc, argv, envp, frame, status)
+                                 : mode == "floor" ? runFloor(frame, status)
+                                                   : runBare(frame, status);
     if (paintNs == 0) return 2;
     std::printf("first_paint_ns=%lld\n", static_cast<long long>(paintNs - startNs));
     std::fflush(stdout);
