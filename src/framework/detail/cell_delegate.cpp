@@ -69,8 +69,8 @@ void CellDelegate::pressed(QWidget* target) {
     QWidget* editor = m_openEditor;
     // The list handles presses in itself: into the editor, into another cell, below the rows.
     if (!editor || target == m_view || m_view->isAncestorOf(target)) return;
-    // Only the content: the menu bar's Edit items work on the open editor, and other windows and
-    // popups leave it open as a change of the active window does.
+    // Only the window's content: the menu bar's Edit items work on the open editor, and presses in
+    // popups and other windows are theirs.
     auto* frame = qobject_cast<QMainWindow*>(m_view->window());
     QWidget* content = frame && frame->centralWidget() ? frame->centralWidget() : m_view->window();
     if (target != content && !content->isAncestorOf(target)) return;
