@@ -102,7 +102,8 @@ protected:
 TEST_P(CellCommitE2e, AClickOutsideTheEditorCommitsIt) {
     QWidget* plot = window()->CAgraph()->widget();
     const QPoint vertex(250, 69);
-    ASSERT_TRUE(isWhite(screenPixel(plot, vertex)));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isWhite(screenPixel(plot, vertex)); }, kTimeout))
+        << "the plot is not on screen";
     const auto [target, at] = spotOf(GetParam().target);
     ASSERT_NE(target, nullptr) << "no spot for the click";
 
