@@ -3,19 +3,42 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QTableView>
 
 #include <limits>
+#include <utility>
 
 namespace fw::detail {
 
 namespace {
+
 constexpr char kCommittedText[] = "fwCommittedText";
-}
+
+// Hands every mouse press in the application, with the widget it is delivered to, to a callback.
+class PressWatch : public QObject {
+public:
+    PressWatch(std::function<void(QWidget*)> onPress, QObject* parent)
+        : QObject(parent)
+        , m_onPress(std::move(onPress)) {}
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonPress && object->isWidgetType())
+            m_onPress(static_cast<QWidget*>(object));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*)> m_onPress;
+};
+
+} // namespace
 
 CellDelegate::CellDelegate(QTableView* view)
     : QStyledItemDelegate(view)
-    , m_view(view) {}
+    , m_view(view)
+    , m_pressWatch(new PressWatch([this](QWidget* target) { pressed(target); }, this)) {}
 
 QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                                     const QModelIndex& index) const {
@@ -24,6 +47,7 @@ QWidget* CellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&
     if (auto* line = qobject_cast<QLineEdit*>(m_openEditor))
         line->setMaxLength(std::numeric_limits<int>::max());
     m_openEditorCell = index;
+    QCoreApplication::instance()->installEventFilter(m_pressWatch);
     return m_openEditor;
 }
 
@@ -34,10 +58,25 @@ void CellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, cons
 
 void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     if (editor == m_openEditor) m_openEditor = nullptr;
+    if (!m_openEditor) QCoreApplication::instance()->removeEventFilter(m_pressWatch);
     const QVariant committed = editor->property(kCommittedText);
     QStyledItemDelegate::destroyEditor(editor, index);
     if (onEditorClosed)
         onEditorClosed(index, committed.isValid() ? std::optional(committed.toString()) : std::nullopt);
+}
+
+void CellDelegate::pressed(QWidget* target) {
+    QWidget* editor = m_openEditor;
+    // The list handles presses in itself: into the editor, into another cell, below the rows.
+    if (!editor || target == m_view || m_view->isAncestorOf(target)) return;
+    // Only the window's content: the menu bar's Edit items work on the open editor, and presses in
+    // popups and other windows are theirs.
+    auto* frame = qobject_cast<QMainWindow*>(m_view->window());
+    QWidget* content = frame && frame->centralWidget() ? frame->centralWidget() : m_view->window();
+    if (target != content && !content->isAncestorOf(target)) return;
+    // A control that takes no focus would leave the editor open, and the typing going on in it.
+    emit commitData(editor);
+    emit closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 bool CellDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -14,7 +14,8 @@ class QTableView;
 namespace fw::detail {
 
 // Edits the cells of a Listbox. Tab and Backtab in an editor commit the edit and move the focus
-// out of the list; Return and Enter commit it at once, in order with the user's other input. Every
+// out of the list; Return and Enter commit it at once, in order with the user's other input; so does
+// a press anywhere else in the window's content, also on a control that takes no focus. Every
 // closed editor is reported with its cell and the text it committed there, if it did.
 class CellDelegate : public QStyledItemDelegate {
 public:
@@ -37,7 +38,10 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
+    void pressed(QWidget* target);
+
     QTableView* m_view;
+    QObject* m_pressWatch; // an application-wide filter, installed while an editor is open
     mutable QPointer<QWidget> m_openEditor;
     mutable QPersistentModelIndex m_openEditorCell;
 };
