@@ -22,6 +22,11 @@ std::string& resourcesOverride() {
     return folder;
 }
 
+std::string& installedName() {
+    static std::string name;
+    return name;
+}
+
 // A file name with no folder part, which cannot leave the resources folder ("logo..jpg" is fine).
 bool isBareFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." &&
@@ -88,19 +93,30 @@ void Picture::setResourcesFolder(std::string folder) {
     resourcesOverride() = std::move(folder);
 }
 
+void Picture::setInstalledName(std::string name) {
+    installedName() = std::move(name);
+}
+
 std::string Picture::resourcesFolder() {
     if (!resourcesOverride().empty()) return resourcesOverride();
     if (!QCoreApplication::instance()) return "resources";
-    const QString executableFolder = QCoreApplication::applicationDirPath();
+    return resourcesFolderFor(QCoreApplication::applicationFilePath().toStdString());
+}
+
+std::string Picture::resourcesFolderFor(std::string_view executable) {
+    // A link of another name, or any argv[0], leads to the same real file.
+    const QFileInfo given(QString::fromUtf8(executable.data(), static_cast<qsizetype>(executable.size())));
+    const QFileInfo real(given.canonicalFilePath().isEmpty() ? given.absoluteFilePath()
+                                                             : given.canonicalFilePath());
+    const QString folder = real.absolutePath();
 #ifdef Q_OS_MACOS
-    return (executableFolder + "/../Resources").toStdString();
+    return QDir::cleanPath(folder + "/../Resources").toStdString();
 #else
     // Beside the executable in a build folder; in an installed tree, in the program's share folder.
-    const QString beside = executableFolder + "/resources";
+    const QString beside = folder + "/resources";
     if (QFileInfo(beside).isDir()) return beside.toStdString();
-    return QDir::cleanPath(executableFolder + "/../share/" + QCoreApplication::applicationName() +
-                           "/resources")
-        .toStdString();
+    const QString name = installedName().empty() ? real.fileName() : QString::fromStdString(installedName());
+    return QDir::cleanPath(folder + "/../share/" + name + "/resources").toStdString();
 #endif
 }
 

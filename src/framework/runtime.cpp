@@ -15,6 +15,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +37,11 @@ struct RoadState {
     std::exception_ptr pending;
     bool failed = false;
     bool quitRequested = false;
-    bool buildingApplication = false; // finalisation must not touch a half-built application
+    bool platformFailed = false; // Qt is in the middle of a call that never returns
     Ref<Application> app;
     Ref<Delegate> exceptionHelper;
+    // From the building of the application until the first window is shown.
+    std::unique_ptr<detail::PlatformStartGuard> startGuard;
 };
 
 RoadState& road() {
@@ -74,26 +77,19 @@ void closeAllWindows() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void reportStartFailure() {
+void reportStartFailure(const std::string& cause) {
     std::string name = programName();
     if (!name.empty()) name += ": ";
-    std::fprintf(stderr, "%s%s\n", name.c_str(), detail::startFailureText().c_str());
+    std::fprintf(stderr, "%s%s\n", name.c_str(), cause.c_str());
     std::fflush(stderr);
 }
 
 int shutDownWithoutStart() {
     road().failed = true;
+    road().platformFailed = true;
     RuntimePerformFinalizers();
     return RuntimeExit();
 }
-
-// Marks the application as under construction while it lives.
-struct ApplicationBuild {
-    ApplicationBuild() { road().buildingApplication = true; }
-    ~ApplicationBuild() { road().buildingApplication = false; }
-    ApplicationBuild(const ApplicationBuild&) = delete;
-    ApplicationBuild& operator=(const ApplicationBuild&) = delete;
-};
 
 // Qt's own options (-reverse, -qwindowtitle, -style, ...) must not change the program, so the
 // application sees the program's name alone, or nothing when it was given none. It holds on to
@@ -107,13 +103,11 @@ QApplication* buildApplication() {
         name = commandLine().front();
         qtArgv[0] = name.data();
     }
-    QApplication* app = nullptr;
-    {
-        const ApplicationBuild building;
-        detail::PlatformStartGuard guard(reportStartFailure, shutDownWithoutStart);
-        // Never deleted: a later road in the same process reuses it, and it must outlive every window.
-        app = new QApplication(qtArgc, qtArgv);
-    }
+    auto guard = std::make_unique<detail::PlatformStartGuard>(reportStartFailure, shutDownWithoutStart);
+    // Never deleted: a later road in the same process reuses it, and it must outlive every window.
+    QApplication* app = new QApplication(qtArgc, qtArgv);
+    guard->applicationBuilt();
+    road().startGuard = std::move(guard);
     if (QCoreApplication::applicationName().isEmpty())
         QCoreApplication::setApplicationName(detail::qtText(programName()));
     return app;
@@ -240,6 +234,8 @@ void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup) {
     _UITrap();
     FaultInjection::point(FaultStep::RunFrameworkInitializationCallback);
     lateStartup->Invoke<void>();
+    // The callback has shown the first window: the platform is up.
+    road().startGuard.reset();
 }
 
 void _RuntimeRun() {
@@ -276,7 +272,10 @@ void _UnhandledException(std::exception_ptr failure) {
 void RuntimePerformFinalizers() {
     FaultInjection::pass(FaultStep::RuntimePerformFinalizers);
     auto& state = road();
-    if (!state.buildingApplication) closeAllWindows();
+    // After a platform that did not start the process ends at once, and Qt must not be touched.
+    if (state.platformFailed) return;
+    state.startGuard.reset();
+    closeAllWindows();
     state.app = nullptr;
     state.exceptionHelper = nullptr;
     state.quitRequested = false;

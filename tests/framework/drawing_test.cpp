@@ -488,4 +488,56 @@ TEST_F(OpenFromApp, GivesNilForWhatItCannotOpen) {
         EXPECT_FALSE(Picture::_OpenFromApp(name).isNil()) << name;
 }
 
+// Where the pictures are, from the executable's real place whatever it was started as. One tree:
+// a build folder, an installed prefix, and a folder of links with a "resources" folder of its own
+// that a link must not lead to.
+struct ResourcesCase {
+    const char* what;
+    const char* executable;
+    const char* installedName;
+    const char* expected;
+};
+
+class ResourcesFolderFor : public testing::TestWithParam<ResourcesCase> {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        root = QDir(folder.path()).canonicalPath();
+        QDir dir(root);
+        for (const char* path :
+             {"build/resources", "prefix/bin", "prefix/share/tessavorlink/resources", "elsewhere/resources"})
+            ASSERT_TRUE(dir.mkpath(path));
+        for (const char* path : {"build/prog", "prefix/bin/prog"}) {
+            QFile file(root + '/' + path);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        }
+        ASSERT_TRUE(QFile::link(root + "/prefix/bin/prog", root + "/elsewhere/tv"));
+        ASSERT_TRUE(QFile::link("tv", root + "/elsewhere/chain"));
+        ASSERT_TRUE(QFile::link("../build/prog", root + "/elsewhere/b"));
+    }
+    void TearDown() override { Picture::setInstalledName(""); }
+
+    QTemporaryDir folder;
+    QString root;
+};
+
+TEST_P(ResourcesFolderFor, FollowsTheExecutablesRealPlace) {
+    Picture::setInstalledName(GetParam().installedName);
+    const std::string executable = (root + '/' + GetParam().executable).toStdString();
+    EXPECT_EQ(Picture::resourcesFolderFor(executable), (root + '/' + GetParam().expected).toStdString());
+}
+
+const ResourcesCase kResourcesCases[] = {
+    {"BuildFolder", "build/prog", "tessavorlink", "build/resources"},
+    {"BuildFolderThroughARelativeLink", "elsewhere/b", "tessavorlink", "build/resources"},
+    {"Installed", "prefix/bin/prog", "tessavorlink", "prefix/share/tessavorlink/resources"},
+    {"InstalledThroughALinkOfAnotherName", "elsewhere/tv", "tessavorlink",
+     "prefix/share/tessavorlink/resources"},
+    {"InstalledThroughAChainOfLinks", "elsewhere/chain", "tessavorlink",
+     "prefix/share/tessavorlink/resources"},
+    {"NoNameGivenTakesTheRealFilesName", "elsewhere/tv", "", "prefix/share/prog/resources"},
+};
+INSTANTIATE_TEST_SUITE_P(Executables, ResourcesFolderFor, testing::ValuesIn(kResourcesCases),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 } // namespace

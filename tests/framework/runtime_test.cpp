@@ -10,6 +10,8 @@
 #include "support/child_process.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -18,6 +20,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -128,7 +131,7 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& text) {
 }
 
 // Qt's messages while the application is built reach the handler that was in place, once each,
-// and that handler is in place again afterwards.
+// and that handler is in place again once the first window is shown.
 TEST(RuntimeStart, QtMessagesWhileBuildingReachThePreviousHandler) {
     if (!inChildProcess()) {
         // The first plug-in does not load, and Qt says so; the second one does.
@@ -146,7 +149,33 @@ TEST(RuntimeStart, QtMessagesWhileBuildingReachThePreviousHandler) {
                   messagesSeen,
                   [](const std::string& text) { return text.find("\"nosuchplugin\"") != std::string::npos; }),
               1);
+    _RunFrameworkInitialization(callback([] { qWarning("while the first window is made"); }));
+    EXPECT_EQ(messagesSeen.back(), "while the first window is made");
     EXPECT_EQ(qInstallMessageHandler(nullptr), &recordMessage);
+}
+
+// Until the first window is shown, a fatal message from Qt ends the start like a platform that
+// does not come up: one line naming it, the normal shut-down and status 1, not Qt's abort.
+TEST(RuntimeStart, FatalMessageBeforeTheFirstWindowEndsTheStartWithStatusOne) {
+    if (!inChildProcess()) {
+        QTemporaryDir folder;
+        ASSERT_TRUE(folder.isValid());
+        const QString errors = folder.filePath("errors");
+        EXPECT_EQ(runTestInChild("RuntimeStart.FatalMessageBeforeTheFirstWindowEndsTheStartWithStatusOne",
+                                 {"TESSA_TEST_ERRORS=" + errors.toStdString(),
+                                  "XDG_RUNTIME_DIR=" + folder.path().toStdString()}),
+                  1);
+        QFile file(errors);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll().toStdString(),
+                  "a warning goes on\nruntime_test: cannot start the user interface: no way on\n");
+        return;
+    }
+    ASSERT_NE(std::freopen(qgetenv("TESSA_TEST_ERRORS").constData(), "w", stderr), nullptr);
+    ASSERT_EQ(QCoreApplication::instance(), nullptr);
+    RuntimeInit(1, programArgv, nullptr, nullptr);
+    qWarning("a warning goes on");
+    qFatal("no way on");
 }
 
 TEST_F(Road, QuitItemEndsTheRunWithStatusZero) {

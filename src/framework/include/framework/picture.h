@@ -40,6 +40,12 @@ public:
     // Where _OpenFromApp looks; tests may point it elsewhere.
     static void setResourcesFolder(std::string folder);
     static std::string resourcesFolder();
+    // The program's own name, fixed when it is built, for its installed folder
+    // <prefix>/share/<name>/resources; unset, the executable's real file name stands in.
+    static void setInstalledName(std::string name);
+    // Where the pictures of the executable at `executable` lie: "resources" beside its real file
+    // (links resolved), else ../share/<name>/resources from there, whatever name it was started under.
+    static std::string resourcesFolderFor(std::string_view executable);
 
     // Framework side.
     bool isConstructed() const;

@@ -18,9 +18,10 @@ struct Initializer {
 
 // The runtime road, in the order a program calls it. RuntimeInit starts a new road (creating the
 // QApplication if there is none); its own failure stays pending instead of escaping the entry routine.
-// A display that cannot be opened ends the process instead, since Qt can go no further: one line
-// on standard error, named after the program (argv[0], else its executable), then the
-// finalisation, and exit status 1.
+// A platform that cannot start ends the process instead, since Qt can go no further: a display that
+// cannot be opened, a platform plug-in that does not load or start, or any fatal message of Qt's
+// until _RunFrameworkInitialization has shown the first window. One line on standard error, named
+// after the program (argv[0], else its executable), then the finalisation, and exit status 1.
 void RuntimeInit(int argc, char** argv, char** envp, char** apple);
 // The command line the last RuntimeInit was given, kept by the framework.
 std::span<const std::string> RuntimeCommandLine();
