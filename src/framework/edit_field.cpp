@@ -49,11 +49,11 @@ QWidget* EditField::createWidget(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(maxLength(m_limit)); // before the text, which it would cut
     edit->setText(detail::qtText(m_text));
-    std::weak_ptr<Object> weak = weak_from_this();
     // The user's typing is the field's text, also once the window has gone.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [weak](const QString& text) {
-        if (auto self = weak.lock()) static_cast<EditField&>(*self).m_text = detail::stdText(text);
-    });
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [weak = weakSelf<EditField>()](const QString& text) {
+                         if (auto self = weak.lock()) self->m_text = detail::stdText(text);
+                     });
     return edit;
 }
 

@@ -23,9 +23,8 @@ PushButton::~PushButton() = default;
 QWidget* PushButton::createWidget(QWidget* parent) {
     auto* button = new QPushButton(detail::qtText(m_caption), parent);
     button->setDefault(m_default);
-    std::weak_ptr<Object> weak = weak_from_this();
-    QObject::connect(button, &QPushButton::clicked, button, [weak] {
-        if (auto self = weak.lock()) static_cast<PushButton&>(*self).runAction();
+    QObject::connect(button, &QPushButton::clicked, button, [weak = weakSelf<PushButton>()] {
+        if (auto self = weak.lock()) self->runAction();
     });
     return button;
 }
@@ -36,11 +35,8 @@ void PushButton::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delega
         throw IllegalCastException("the Action handler must take ( PushButton ), not " +
                                    delegate->Signature());
     // The control holds the delegate; the delegate must not hold the control back.
-    std::weak_ptr<Object> weak = weak_from_this();
-    on_action = [weak, delegate] {
-        if (auto self = weak.lock())
-            delegate->Invoke<void, Ref<PushButton>>(
-                Ref<PushButton>(std::static_pointer_cast<PushButton>(self)));
+    on_action = [weak = weakSelf<PushButton>(), delegate] {
+        if (auto self = weak.lock()) delegate->Invoke<void, Ref<PushButton>>(Ref<PushButton>(self));
     };
 }
 

@@ -76,16 +76,16 @@ void Window::ensureWidgets() const {
     auto* frame = new detail::WindowFrame(*m_impl);
     m_impl->frame = frame;
 
-    std::weak_ptr<Object> weak = const_cast<Window*>(this)->weak_from_this();
+    auto weak = const_cast<Window*>(this)->weakSelf<Window>();
     frame->onClosed = [weak] {
         dispatchGuarded([&] {
-            if (auto self = weak.lock()) static_cast<Window&>(*self).markClosed();
+            if (auto self = weak.lock()) self->markClosed();
         });
     };
     frame->onReturn = [weak] {
         bool pressed = false;
         dispatchGuarded([&] {
-            if (auto self = weak.lock()) pressed = static_cast<Window&>(*self).pressDefaultButton();
+            if (auto self = weak.lock()) pressed = self->pressDefaultButton();
         });
         return pressed;
     };

@@ -204,6 +204,8 @@ TEST_F(ListboxTest, RowsCellsAndTypes) {
     list->CellTypeAt(1, 1, Listbox::TypeEditable);
     EXPECT_EQ(list->CellTypeAt(1, 1), Listbox::TypeEditable);
     EXPECT_THROW(list->CellTypeAt(1, 1, 7), UnsupportedOperationException);
+    EXPECT_THROW(list->CellTypeAt(1, 1, 2), UnsupportedOperationException); // no check-box cells
+    EXPECT_EQ(list->CellTypeAt(1, 1), Listbox::TypeEditable);
     EXPECT_THROW(list->ColumnCount(0), OutOfBoundsException);
     list->ColumnCount(3);
     EXPECT_EQ(list->Cell(1, 2), "");

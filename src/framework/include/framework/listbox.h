@@ -22,7 +22,7 @@ namespace fw {
 class Listbox : public RectControl {
     FW_OBJECT(Listbox, RectControl)
 public:
-    enum CellTypes : std::int64_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
+    enum CellTypes : std::int64_t { TypeDefault = 0, TypeNormal = 1, TypeEditable = 3 };
 
     Listbox();
     ~Listbox() override;
