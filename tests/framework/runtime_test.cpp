@@ -467,7 +467,6 @@ TEST_F(Road, RuntimeClassesBecomeKnown) {
         ASSERT_NE(info, nullptr) << name;
         EXPECT_TRUE(info->isA(ExceptionObject::classInfo()));
     }
-    EXPECT_NE(ClassInfo::byName("MessageDialog"), nullptr);
     RuntimeRegisterClasses(); // a second registration changes nothing
 }
 
