@@ -120,9 +120,6 @@ private:
     void markClosed();
     bool pressDefaultButton();
     void applyTabOrder() const;
-    // A frame setting of the table, read, or changed and then shown by `apply`.
-    template <class T> T setting(T Impl::*field) const;
-    template <class T> void changeSetting(T Impl::*field, T value, void (Window::*apply)() const);
     std::unique_ptr<Impl> m_impl;
 };
 
