@@ -1,5 +1,6 @@
 #include "framework/edit_field.h"
 
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "framework/ui_thread.h"
 
@@ -65,7 +66,7 @@ std::string EditField::Text() const {
 void EditField::Text(const std::string& text) {
     _UITrap();
     m_text = text;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setText(detail::qtText(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget(detail::passkey))) edit->setText(detail::qtText(text));
 }
 
 std::int64_t EditField::Alignment() const {
@@ -146,7 +147,7 @@ void EditField::Border(bool on) {
 }
 
 void EditField::updateLook() {
-    auto* edit = qobject_cast<QLineEdit*>(widget());
+    auto* edit = qobject_cast<QLineEdit*>(widget(detail::passkey));
     if (!edit) return;
     edit->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignVCenter);
     edit->setReadOnly(m_readOnly);

@@ -151,14 +151,14 @@ void Listbox::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate)
         throw IllegalCastException("the CellLostFocus handler must take ( Listbox, Integer, Integer ), not " +
                                    delegate->Signature());
     // The control holds the delegate; the delegate must not hold the control back.
-    on_cell_lost_focus = [weak = weakSelf<Listbox>(), delegate](std::int64_t row, std::int64_t column) {
+    m_onCellLostFocus = [weak = weakSelf<Listbox>(), delegate](std::int64_t row, std::int64_t column) {
         if (auto self = weak.lock())
             delegate->Invoke<void, Ref<Listbox>, std::int64_t, std::int64_t>(Ref<Listbox>(self), row, column);
     };
 }
 
 void Listbox::cellEditorClosed(std::int64_t row, std::int64_t column) {
-    auto handler = on_cell_lost_focus; // the handler may replace the hook
+    auto handler = m_onCellLostFocus; // the handler may replace the hook
     if (!handler) return;
     // The user may already be in another cell of the list; a handler that rebuilds the list must
     // not throw that away.

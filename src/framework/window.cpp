@@ -1,5 +1,6 @@
 #include "framework/window.h"
 
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "detail/tab_chain.h"
 #include "detail/window_frame.h"
@@ -215,7 +216,7 @@ Ref<Window> Window::activeWindow() {
 
 bool Window::pressDefaultButton() {
     for (const auto& [name, control] : registeredControls())
-        if (control->pressIfDefault()) return true;
+        if (control->pressIfDefault(detail::passkey)) return true;
     return false;
 }
 
@@ -230,18 +231,22 @@ void Window::applyTabOrder() const {
     if (!content) return;
     std::vector<detail::TabStop> stops;
     for (const auto& [name, control] : registeredControls())
-        stops.push_back({control->widget(), control->TabIndex()});
+        stops.push_back({control->widget(detail::passkey), control->TabIndex()});
     detail::chainForTab(*content, stops);
 }
 
 void Window::_AddControl(std::string_view name, const Ref<RectControl>& control) {
     _UITrap();
     if (!control) throw NilObjectException("no control to register under \"" + std::string(name) + "\"");
-    control->attachToWindow(self<Window>());
+    adopt(*control);
     m_impl->controls.add(name, control);
     // A group box registered late collects the controls that already name it as their parent.
-    control->applyGeometry();
+    control->applyGeometry(detail::passkey);
     tabOrderChanged();
+}
+
+void Window::adopt(RectControl& control) {
+    control.attachToWindow(detail::passkey, self<Window>());
 }
 
 Ref<RectControl> Window::_ControlByName(std::string_view name) const {

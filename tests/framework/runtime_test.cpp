@@ -8,6 +8,7 @@
 #include "framework/runtime.h"
 #include "framework/window.h"
 #include "support/child_process.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QTest>
@@ -498,15 +499,14 @@ TEST_F(Road, ImageWellPictureGoesThroughTheBoundPlugin) {
         EXPECT_TRUE(contains(e.message(), "\"ImageWell.Image.Set\" is used before the plug-ins are bound"));
     }
     EXPECT_THROW(well->Image(), PluginBindingException);
-    EXPECT_TRUE(well->imageValue().isNil());
     {
         // The table may go once it is bound.
         PluginEntry table[] = {{"ImageWell.Image.Get", "ImageWell", "ImageWell.dylib"},
                                {"ImageWell.Image.Set", "ImageWell", "ImageWell.dylib"}};
         RuntimeBindPlugins(table);
     }
+    EXPECT_TRUE(well->Image().isNil()); // the refused picture was not kept
     well->Image(picture);
-    EXPECT_EQ(well->imageValue(), picture);
     EXPECT_EQ(well->Image(), picture);
 
     RuntimeInit(1, programArgv, nullptr, nullptr); // a new road binds afresh
@@ -586,7 +586,7 @@ TEST_F(Road, WholeRoadRunsUntilTheQuitItemIsChosen) {
     _RunFrameworkInitialization(callback([&] { window = implicitWindow<PlainWindow>(); }));
     ASSERT_TRUE(window && window->isOpen());
     runLoop([&] {
-        QWidget* frame = window->widget();
+        QWidget* frame = widgetOf(*window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
         QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);
