@@ -461,14 +461,24 @@ TEST_F(Road, FaultyExceptionHelperIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(RuntimeExit(), 0);
 }
 
+namespace {
+// Each exception's run-time class is known by the name that its reports give.
+template <class... Exceptions> void expectKnownByReportedName() {
+    auto check = [](const RuntimeException& raised, const ClassInfo& info) {
+        EXPECT_EQ(ClassInfo::byName(raised.className()), &info) << raised.className();
+        EXPECT_TRUE(info.isA(ExceptionObject::classInfo())) << raised.className();
+    };
+    (check(Exceptions(""), Exceptions::classInfo()), ...);
+}
+} // namespace
+
 TEST_F(Road, RuntimeClassesBecomeKnown) {
     RuntimeRegisterClasses();
-    for (const char* name : {"NilObjectException", "OutOfBoundsException", "PluginBindingException"}) {
-        const ClassInfo* info = ClassInfo::byName(name);
-        ASSERT_NE(info, nullptr) << name;
-        EXPECT_TRUE(info->isA(ExceptionObject::classInfo()));
-    }
+    expectKnownByReportedName<NilObjectException, OutOfBoundsException, ThreadAccessingUIException,
+                              IllegalCastException, UnsupportedOperationException, LayoutTableException,
+                              PluginBindingException>();
     RuntimeRegisterClasses(); // a second registration changes nothing
+    EXPECT_EQ(ClassInfo::byName("NilObjectException"), &NilObjectException::classInfo());
 }
 
 TEST_F(Road, PluginTableIsBoundByEntryName) {
