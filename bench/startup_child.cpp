@@ -75,9 +75,10 @@ private:
     std::int64_t m_paintNs = 0;
 };
 
+// Known by its title: the program's windows keep their widgets to the framework.
 bool isProgramMainWindow(const QWidget* window) {
     auto main = fw::_GetImplicitWindow("main.main");
-    return main && main->widget() == window;
+    return main && window->isWindow() && window->windowTitle().toStdString() == main->Title();
 }
 
 std::int64_t runProgram(int argc, char** argv, char** envp, const QString& framePath, int& status) {

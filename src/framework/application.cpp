@@ -46,7 +46,7 @@ void Application::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>
     m_menuHandlers.add(itemName, handler);
 }
 
-Ref<Delegate> Application::menuHandler(std::string_view itemName, MenuKey) const {
+Ref<Delegate> Application::menuHandler(std::string_view itemName, Passkey) const {
     _UITrap();
     return m_menuHandlers.find(itemName);
 }

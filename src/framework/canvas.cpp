@@ -1,5 +1,6 @@
 #include "framework/canvas.h"
 
+#include "detail/passkey.h"
 #include "detail/picture_view.h"
 #include "framework/ui_thread.h"
 
@@ -27,7 +28,7 @@ void Canvas::Backdrop(const Ref<Picture>& picture) {
     _UITrap();
     m_backdrop = picture;
     // The widget, once there is one, is the picture view createWidget made.
-    if (auto* view = static_cast<detail::PictureView*>(widget())) view->setPicture(picture);
+    if (auto* view = static_cast<detail::PictureView*>(widget(detail::passkey))) view->setPicture(picture);
 }
 
 } // namespace fw

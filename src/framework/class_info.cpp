@@ -27,12 +27,6 @@ std::vector<ClassInfo& (*)()>& definedClasses() {
     return list;
 }
 
-std::string withArticle(PropertyType type) {
-    auto name = propertyTypeName(type);
-    bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-    return (vowel ? "an " : "a ") + std::string(name);
-}
-
 } // namespace
 
 namespace detail {
@@ -65,8 +59,8 @@ void ClassInfo::define(const ClassDefinition& definition) {
                                        ", which layout tables do not know, so it has no type");
         if (property.signature && vocabulary && !heldAlike(*vocabulary, *property.signature))
             throw LayoutTableException("class " + m_name + " registers property " + name + " as " +
-                                       withArticle(*property.signature) + ", but layout tables hold " +
-                                       withArticle(*vocabulary));
+                                       propertyTypeWithArticle(*property.signature) +
+                                       ", but layout tables hold " + propertyTypeWithArticle(*vocabulary));
         const PropertyType type = vocabulary ? *vocabulary : *property.signature;
         m_properties.emplace(name, Property{type, property.set, property.get});
     }

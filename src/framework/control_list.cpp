@@ -1,5 +1,6 @@
 #include "framework/control_list.h"
 
+#include "detail/passkey.h"
 #include "framework/rect_control.h"
 
 namespace fw {
@@ -19,7 +20,7 @@ Ref<RectControl> ControlList::byName(std::string_view name) const {
 Ref<RectControl> ControlList::byNameIndex(std::string_view name, std::int64_t index) const {
     std::lock_guard lock(m_mutex);
     for (const auto& [n, control] : m_entries)
-        if (n == name && control->controlSetIndex() == index) return control;
+        if (n == name && control->controlSetIndex(detail::passkey) == index) return control;
     return {};
 }
 

@@ -1,5 +1,6 @@
 #include "framework/edit_field.h"
 
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "framework/ui_thread.h"
 
@@ -49,11 +50,11 @@ QWidget* EditField::createWidget(QWidget* parent) {
     auto* edit = new QLineEdit(parent);
     edit->setMaxLength(maxLength(m_limit)); // before the text, which it would cut
     edit->setText(detail::qtText(m_text));
-    std::weak_ptr<Object> weak = weak_from_this();
     // The user's typing is the field's text, also once the window has gone.
-    QObject::connect(edit, &QLineEdit::textChanged, edit, [weak](const QString& text) {
-        if (auto self = weak.lock()) static_cast<EditField&>(*self).m_text = detail::stdText(text);
-    });
+    QObject::connect(edit, &QLineEdit::textChanged, edit,
+                     [weak = weakSelf<EditField>()](const QString& text) {
+                         if (auto self = weak.lock()) self->m_text = detail::stdText(text);
+                     });
     return edit;
 }
 
@@ -65,7 +66,7 @@ std::string EditField::Text() const {
 void EditField::Text(const std::string& text) {
     _UITrap();
     m_text = text;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget())) edit->setText(detail::qtText(text));
+    if (auto* edit = qobject_cast<QLineEdit*>(widget(detail::passkey))) edit->setText(detail::qtText(text));
 }
 
 std::int64_t EditField::Alignment() const {
@@ -146,7 +147,7 @@ void EditField::Border(bool on) {
 }
 
 void EditField::updateLook() {
-    auto* edit = qobject_cast<QLineEdit*>(widget());
+    auto* edit = qobject_cast<QLineEdit*>(widget(detail::passkey));
     if (!edit) return;
     edit->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignVCenter);
     edit->setReadOnly(m_readOnly);

@@ -1,5 +1,6 @@
 #include "framework/graphics.h"
 
+#include "detail/passkey.h"
 #include "detail/picture_painter.h"
 #include "detail/qt_convert.h"
 #include "detail/text_layers.h"
@@ -66,20 +67,20 @@ std::optional<QRect> strokedRectangle(QPoint from, QPoint to, int pen) {
 
 // Draws each segment clipped, with the current pen and colour.
 void drawSegments(Picture& picture, const std::vector<clip::Segment>& segments) {
-    const std::int64_t pen = penSize(picture.state());
+    const std::int64_t pen = penSize(picture.state(detail::passkey));
     const Box box = boxAround(picture, pen + 2);
-    const QColor colour = detail::qtColor(picture.state().foreColor);
+    const QColor colour = detail::qtColor(picture.state(detail::passkey).foreColor);
     for (auto [a, b] : segments) {
         auto clipped = clip::segment(a, b, box);
         if (!clipped) continue;
         QPoint from(int(clipped->first.x), int(clipped->first.y));
         QPoint to(int(clipped->second.x), int(clipped->second.y));
         if (from == to)
-            picture.painter().stroking(colour, int(pen)).drawPoint(from);
+            picture.painter(detail::passkey).stroking(colour, int(pen)).drawPoint(from);
         else if (auto rectangle = strokedRectangle(from, to, int(pen)))
-            picture.painter().plain().fillRect(*rectangle, colour);
+            picture.painter(detail::passkey).plain().fillRect(*rectangle, colour);
         else
-            picture.painter().stroking(colour, int(pen)).drawLine(from, to);
+            picture.painter(detail::passkey).stroking(colour, int(pen)).drawLine(from, to);
     }
 }
 
@@ -113,7 +114,7 @@ Graphics::Graphics(Ref<Picture> picture)
 
 Picture& Graphics::target() const {
     Picture& picture = *m_picture;
-    if (!picture.isConstructed())
+    if (!picture.isConstructed(detail::passkey))
         throw NilObjectException("drawing on a picture whose Constructor has not run");
     return picture;
 }
@@ -124,13 +125,13 @@ void Graphics::ClearRect(double x, double y, double width, double height) {
         return "ClearRect(" + Str(x) + ", " + Str(y) + ", " + Str(width) + ", " + Str(height) + ")";
     });
     // A new picture is white already.
-    if (picture.isBlank()) return;
+    if (picture.isBlank(detail::passkey)) return;
     double left = std::max(x, 0.0), top = std::max(y, 0.0);
     double right = std::min(x + width, double(picture.Width())),
            bottom = std::min(y + height, double(picture.Height()));
     // The negated test also refuses NaN.
     if (!(left < right && top < bottom)) return;
-    picture.painter().clear(QRectF(left, top, right - left, bottom - top));
+    picture.painter(detail::passkey).clear(QRectF(left, top, right - left, bottom - top));
 }
 
 void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
@@ -161,7 +162,9 @@ void Graphics::FillPolygon(const Array<std::int64_t>& points) {
     QPolygon polygon;
     for (Point p : corners)
         polygon << QPoint(int(p.x), int(p.y));
-    picture.painter().filling(detail::qtColor(picture.state().foreColor)).drawPolygon(polygon);
+    picture.painter(detail::passkey)
+        .filling(detail::qtColor(picture.state(detail::passkey).foreColor))
+        .drawPolygon(polygon);
 }
 
 // The wrap width and the condense flag are taken but not applied: text is drawn on one line.
@@ -178,18 +181,19 @@ void Graphics::DrawString(std::string_view text, double x, double y, double wrap
     constexpr double reach = 1e6;
     if (!(std::abs(x) <= reach && std::abs(y) <= reach)) return;
 
-    const int size = pixelSize(picture.state().textSize);
+    const int size = pixelSize(picture.state(detail::passkey).textSize);
     // Qt measures text in fixed point, which overflows past 2^25 pixels. 2^23 / size characters stay
     // below that even at two ems each, and still make a text wider than any picture.
     const QString string =
         QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())).left((1 << 23) / size);
-    const auto layer = detail::TextLayers::layer(string, size, detail::qtColor(picture.state().foreColor),
-                                                 {x, y}, QSize(int(picture.Width()), int(picture.Height())));
-    if (!layer.image.isNull()) picture.painter().plain().drawImage(layer.topLeft, layer.image);
+    const auto layer =
+        detail::TextLayers::layer(string, size, detail::qtColor(picture.state(detail::passkey).foreColor),
+                                  {x, y}, QSize(int(picture.Width()), int(picture.Height())));
+    if (!layer.image.isNull()) picture.painter(detail::passkey).plain().drawImage(layer.topLeft, layer.image);
 }
 
 Color Graphics::ForeColor() const {
-    return target().state().foreColor;
+    return target().state(detail::passkey).foreColor;
 }
 
 void Graphics::ForeColor(Color color) {
@@ -198,37 +202,37 @@ void Graphics::ForeColor(Color color) {
         return "ForeColor(RGB(" + std::to_string(color.red()) + ", " + std::to_string(color.green()) + ", " +
                std::to_string(color.blue()) + ", " + std::to_string(color.alpha()) + "))";
     });
-    picture.state().foreColor = color;
+    picture.state(detail::passkey).foreColor = color;
 }
 
 double Graphics::PenWidth() const {
-    return target().state().penWidth;
+    return target().state(detail::passkey).penWidth;
 }
 
 void Graphics::PenWidth(double width) {
     Picture& picture = target();
     report(picture, [&] { return "PenWidth(" + Str(width) + ")"; });
-    picture.state().penWidth = width;
+    picture.state(detail::passkey).penWidth = width;
 }
 
 double Graphics::PenHeight() const {
-    return target().state().penHeight;
+    return target().state(detail::passkey).penHeight;
 }
 
 void Graphics::PenHeight(double height) {
     Picture& picture = target();
     report(picture, [&] { return "PenHeight(" + Str(height) + ")"; });
-    picture.state().penHeight = height;
+    picture.state(detail::passkey).penHeight = height;
 }
 
 float Graphics::TextSize() const {
-    return target().state().textSize;
+    return target().state(detail::passkey).textSize;
 }
 
 void Graphics::TextSize(float size) {
     Picture& picture = target();
     report(picture, [&] { return "TextSize(" + Str(size) + ")"; });
-    picture.state().textSize = size;
+    picture.state(detail::passkey).textSize = size;
 }
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "framework/group_box.h"
 
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "framework/ui_thread.h"
 #include "framework/window.h"
@@ -17,6 +18,10 @@ FW_DEFINE_CLASS(GroupBox, "GroupBox", [](auto& p) {
 GroupBox::GroupBox() = default;
 GroupBox::~GroupBox() = default;
 
+QWidget* GroupBox::childArea() const {
+    return widget(detail::passkey);
+}
+
 QWidget* GroupBox::createWidget(QWidget* parent) {
     return new QGroupBox(detail::qtText(m_caption), parent);
 }
@@ -29,7 +34,7 @@ std::string GroupBox::Caption() const {
 void GroupBox::Caption(const std::string& caption) {
     _UITrap();
     m_caption = caption;
-    if (auto* box = qobject_cast<QGroupBox*>(widget())) box->setTitle(detail::qtText(caption));
+    if (auto* box = qobject_cast<QGroupBox*>(widget(detail::passkey))) box->setTitle(detail::qtText(caption));
 }
 
 // The box is found by its Name and by the names it was registered under; the controls that name it
@@ -37,14 +42,15 @@ void GroupBox::Caption(const std::string& caption) {
 void GroupBox::geometryChanged() {
     auto window = Window();
     if (!window) return;
-    const auto controls = window->registeredControls();
+    const auto controls = window->registeredControls(detail::passkey);
     std::set<std::string, std::less<>> names;
     if (!Name().empty()) names.insert(Name());
     for (const auto& [name, control] : controls)
         if (control.ptr() == this) names.insert(name);
     for (const auto& [name, control] : controls) {
         const std::string parent = control->InitialParent();
-        if (control.ptr() != this && !parent.empty() && names.count(parent)) control->applyGeometry();
+        if (control.ptr() != this && !parent.empty() && names.count(parent))
+            control->applyGeometry(detail::passkey);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "framework/image_well.h"
 
+#include "detail/passkey.h"
 #include "detail/picture_view.h"
 #include "framework/plugin_binding.h"
 #include "framework/ui_thread.h"
@@ -33,11 +34,11 @@ Ref<ImageWell> ImageWell::selfRef() const {
         std::static_pointer_cast<ImageWell>(std::const_pointer_cast<Object>(shared_from_this())));
 }
 
-void ImageWell::setImageValue(const Ref<Picture>& picture) {
+void ImageWell::setImageValue(Passkey, const Ref<Picture>& picture) {
     _UITrap();
     m_image = picture;
     // The widget, once there is one, is the picture view createWidget made.
-    if (auto* view = static_cast<detail::PictureView*>(widget())) view->setPicture(picture);
+    if (auto* view = static_cast<detail::PictureView*>(widget(detail::passkey))) view->setPicture(picture);
 }
 
 } // namespace fw

@@ -1,5 +1,6 @@
 #include "framework/label.h"
 
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "framework/ui_thread.h"
 
@@ -82,7 +83,7 @@ void Label::Multiline(bool on) {
 }
 
 void Label::updateLook() {
-    auto* label = qobject_cast<QLabel*>(widget());
+    auto* label = qobject_cast<QLabel*>(widget(detail::passkey));
     if (!label) return;
     label->setText(withLineBreaks(m_text));
     label->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignTop);

@@ -41,19 +41,13 @@ std::string printable(std::string_view name) {
                                std::to_string(offset) + " (property \"" + printable(property) + "\")");
 }
 
-std::string article(PropertyType type) {
-    auto name = propertyTypeName(type);
-    bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
-    return (vowel ? "an " : "a ") + std::string(name);
-}
-
 PropertyType vocabularyType(std::string_view name) {
     if (auto type = layoutPropertyType(name)) return *type;
     fail("not a layout property", name);
 }
 
 [[noreturn]] void wrongType(std::string_view name, PropertyType type, std::string_view given) {
-    fail("takes " + article(type) + " value, not " + std::string(given), name);
+    fail("takes " + propertyTypeWithArticle(type) + " value, not " + std::string(given), name);
 }
 
 PropertyValue fromInteger(std::string_view name, long long value) {

@@ -126,13 +126,13 @@ QWidget* Listbox::createWidget(QWidget* parent) {
     view->setModel(&m_impl->cells());
     auto* delegate = new detail::CellDelegate(view);
     m_impl->continuity.emplace(m_impl->cells(), *view, *delegate);
-    std::weak_ptr<Object> weak = weak_from_this();
+    auto weak = weakSelf<Listbox>();
     delegate->onEditorClosed = [weak, view](const QModelIndex& index,
                                             const std::optional<QString>& committed) {
         // Deferred: the view is still closing the editor, and the handler may rebuild the list.
         // A window that has closed meanwhile hears nothing more.
         QTimer::singleShot(0, view, [weak, spot = detail::EditContinuity::CellSpot(index), committed] {
-            auto self = std::static_pointer_cast<Listbox>(weak.lock());
+            auto self = weak.lock();
             if (!self) return;
             auto window = self->Window();
             if (!window || !window->isOpen()) return;
@@ -151,16 +151,14 @@ void Listbox::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate)
         throw IllegalCastException("the CellLostFocus handler must take ( Listbox, Integer, Integer ), not " +
                                    delegate->Signature());
     // The control holds the delegate; the delegate must not hold the control back.
-    std::weak_ptr<Object> weak = weak_from_this();
-    on_cell_lost_focus = [weak, delegate](std::int64_t row, std::int64_t column) {
+    m_onCellLostFocus = [weak = weakSelf<Listbox>(), delegate](std::int64_t row, std::int64_t column) {
         if (auto self = weak.lock())
-            delegate->Invoke<void, Ref<Listbox>, std::int64_t, std::int64_t>(
-                Ref<Listbox>(std::static_pointer_cast<Listbox>(self)), row, column);
+            delegate->Invoke<void, Ref<Listbox>, std::int64_t, std::int64_t>(Ref<Listbox>(self), row, column);
     };
 }
 
 void Listbox::cellEditorClosed(std::int64_t row, std::int64_t column) {
-    auto handler = on_cell_lost_focus; // the handler may replace the hook
+    auto handler = m_onCellLostFocus; // the handler may replace the hook
     if (!handler) return;
     // The user may already be in another cell of the list; a handler that rebuilds the list must
     // not throw that away.
@@ -238,7 +236,7 @@ std::int64_t Listbox::CellTypeAt(std::int64_t row, std::int64_t column) const {
 void Listbox::CellTypeAt(std::int64_t row, std::int64_t column, std::int64_t type) {
     _UITrap();
     checkCell(row, column);
-    if (type < TypeDefault || type > TypeEditable)
+    if (type != TypeDefault && type != TypeNormal && type != TypeEditable)
         throw UnsupportedOperationException("there is no cell type " + std::to_string(type));
     QStandardItem& item = m_impl->cell(int(row), int(column));
     item.setData(QVariant::fromValue<qlonglong>(type), kCellTypeRole);

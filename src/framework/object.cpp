@@ -22,8 +22,8 @@ const Property& registered(const Object& object, std::string_view name) {
 void Object::setProperty(std::string_view name, const PropertyValue& value) {
     const Property& property = registered(*this, name);
     if (!valueMatches(property.type, value))
-        throw LayoutTableException("property " + std::string(name) + " takes a " +
-                                   std::string(propertyTypeName(property.type)) + " value");
+        throw LayoutTableException("property " + std::string(name) + " takes " +
+                                   propertyTypeWithArticle(property.type) + " value");
     if (property.stored())
         m_storedValues.insert_or_assign(std::string(name), value);
     else

@@ -123,18 +123,18 @@ std::string Picture::resourcesFolderFor(std::string_view executable) {
 bool Picture::isConstructed() const {
     return !m_image->isNull();
 }
-const QImage& Picture::image() const {
+const QImage& Picture::image(Passkey) const {
     finishDrawing();
     return *m_image;
 }
 
-QImage& Picture::image() {
+QImage& Picture::image(Passkey) {
     finishDrawing();
     m_blank = false;
     return *m_image;
 }
 
-detail::PicturePainter& Picture::painter() {
+detail::PicturePainter& Picture::painter(Passkey) {
     if (!m_painter) m_painter = std::make_unique<detail::PicturePainter>(*m_image);
     m_blank = false;
     return *m_painter;

@@ -1,5 +1,6 @@
 #include "framework/plugin_binding.h"
 
+#include "detail/passkey.h"
 #include "framework/fault_injection.h"
 #include "framework/image_well.h"
 
@@ -12,10 +13,10 @@ namespace fw {
 namespace {
 
 Ref<Picture> imageWellImageGet(const Ref<ImageWell>& well) {
-    return well->imageValue();
+    return well->imageValue(detail::passkey);
 }
 void imageWellImageSet(const Ref<ImageWell>& well, const Ref<Picture>& picture) {
-    well->setImageValue(picture);
+    well->setImageValue(detail::passkey, picture);
 }
 void imageWellPluginEntry() {}
 

@@ -22,6 +22,12 @@ std::string_view propertyTypeName(PropertyType type) {
     return "?";
 }
 
+std::string propertyTypeWithArticle(PropertyType type) {
+    const std::string_view name = propertyTypeName(type);
+    const bool vowel = std::string_view("AEIOU").find(name.front()) != std::string_view::npos;
+    return (vowel ? "an " : "a ") + std::string(name);
+}
+
 bool valueMatches(PropertyType type, const PropertyValue& value) {
     switch (type) {
     case PropertyType::Boolean:

@@ -1,5 +1,6 @@
 #include "framework/push_button.h"
 
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "framework/delegate.h"
 #include "framework/dispatch.h"
@@ -23,9 +24,8 @@ PushButton::~PushButton() = default;
 QWidget* PushButton::createWidget(QWidget* parent) {
     auto* button = new QPushButton(detail::qtText(m_caption), parent);
     button->setDefault(m_default);
-    std::weak_ptr<Object> weak = weak_from_this();
-    QObject::connect(button, &QPushButton::clicked, button, [weak] {
-        if (auto self = weak.lock()) static_cast<PushButton&>(*self).runAction();
+    QObject::connect(button, &QPushButton::clicked, button, [weak = weakSelf<PushButton>()] {
+        if (auto self = weak.lock()) self->runAction();
     });
     return button;
 }
@@ -36,23 +36,20 @@ void PushButton::bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delega
         throw IllegalCastException("the Action handler must take ( PushButton ), not " +
                                    delegate->Signature());
     // The control holds the delegate; the delegate must not hold the control back.
-    std::weak_ptr<Object> weak = weak_from_this();
-    on_action = [weak, delegate] {
-        if (auto self = weak.lock())
-            delegate->Invoke<void, Ref<PushButton>>(
-                Ref<PushButton>(std::static_pointer_cast<PushButton>(self)));
+    m_onAction = [weak = weakSelf<PushButton>(), delegate] {
+        if (auto self = weak.lock()) delegate->Invoke<void, Ref<PushButton>>(Ref<PushButton>(self));
     };
 }
 
-bool PushButton::pressIfDefault() {
-    QWidget* button = widget();
+bool PushButton::pressIfDefault(Passkey) {
+    QWidget* button = widget(detail::passkey);
     if (!m_default || !button || !button->isEnabled() || !button->isVisible()) return false;
     Push();
     return true;
 }
 
 void PushButton::runAction() {
-    auto handler = on_action; // the handler may replace the hook
+    auto handler = m_onAction; // the handler may replace the hook
     if (handler) dispatchGuarded(handler);
 }
 
@@ -64,7 +61,8 @@ std::string PushButton::Caption() const {
 void PushButton::Caption(const std::string& caption) {
     _UITrap();
     m_caption = caption;
-    if (auto* button = qobject_cast<QPushButton*>(widget())) button->setText(detail::qtText(caption));
+    if (auto* button = qobject_cast<QPushButton*>(widget(detail::passkey)))
+        button->setText(detail::qtText(caption));
 }
 
 bool PushButton::Default() const {
@@ -75,13 +73,13 @@ bool PushButton::Default() const {
 void PushButton::Default(bool on) {
     _UITrap();
     m_default = on;
-    if (auto* button = qobject_cast<QPushButton*>(widget())) button->setDefault(on);
+    if (auto* button = qobject_cast<QPushButton*>(widget(detail::passkey))) button->setDefault(on);
 }
 
 void PushButton::Push() {
     _UITrap();
     if (!Enabled()) return;
-    if (auto* button = qobject_cast<QPushButton*>(widget()))
+    if (auto* button = qobject_cast<QPushButton*>(widget(detail::passkey)))
         button->click();
     else
         runAction();

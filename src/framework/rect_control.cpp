@@ -1,5 +1,6 @@
 #include "framework/rect_control.h"
 
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "framework/ui_thread.h"
 #include "framework/window.h"
@@ -73,7 +74,7 @@ void RectControl::Constructor() {
     _UITrap();
     if (m_handle->widget) return;
     auto window = m_window.lock();
-    QWidget* content = window ? window->contentWidget() : nullptr;
+    QWidget* content = window ? window->contentWidget(detail::passkey) : nullptr;
     if (!content) throw NilObjectException("the control has no open window to lie in");
     QWidget* widget = createWidget(content);
     m_handle->widget = widget;
@@ -289,11 +290,11 @@ QWidget* RectControl::widget() const {
     return m_handle->widget;
 }
 
-void RectControl::attachToWindow(const Ref<fw::Window>& window) {
+void RectControl::attachToWindow(Passkey, const Ref<fw::Window>& window) {
     if (m_window.expired()) m_window = window.shared();
 }
 
-std::int64_t RectControl::controlSetIndex() const {
+std::int64_t RectControl::controlSetIndex(Passkey) const {
     return m_index;
 }
 
@@ -302,7 +303,7 @@ void RectControl::applyGeometry() {
     if (!w || m_placing) return;
     m_placing = true;
     auto window = m_window.lock();
-    QWidget* parent = window ? window->contentWidget() : w->parentWidget();
+    QWidget* parent = window ? window->contentWidget(detail::passkey) : w->parentWidget();
     QPoint origin;
     if (window && !m_initialParent.empty()) {
         const Ref<RectControl> container = window->_ControlByName(m_initialParent);
@@ -326,7 +327,7 @@ void RectControl::applyGeometry() {
 }
 
 void RectControl::tabOrderChanged() {
-    if (auto window = m_window.lock()) window->tabOrderChanged();
+    if (auto window = m_window.lock()) window->tabOrderChanged(detail::passkey);
 }
 
 } // namespace fw

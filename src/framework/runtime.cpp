@@ -213,20 +213,9 @@ Ref<Delegate> RuntimeExceptionHelper() {
 
 void RuntimeRegisterClasses() {
     FaultInjection::point(FaultStep::RuntimeRegisterClasses);
-    const ClassInfo* exception = &ExceptionObject::classInfo();
-    // The exceptions the runtime raises itself, and the runtime's own helper classes.
-    static ClassInfo runtimeClasses[] = {
-        {"NilObjectException", exception},
-        {"OutOfBoundsException", exception},
-        {"ThreadAccessingUIException", exception},
-        {"IllegalCastException", exception},
-        {"UnsupportedOperationException", exception},
-        {"LayoutTableException", exception},
-        {"PluginBindingException", exception},
-        {"MessageDialog", &Object::classInfo()},
-        {"WeakRef", &Object::classInfo()},
-    };
-    (void)runtimeClasses;
+    // The runtime's classes, its exceptions among them, register beside their definitions like every
+    // other class; those already known stay as they are.
+    ClassInfo::makeDefinedClassesKnown();
 }
 
 void _RunFrameworkInitialization(const Ref<Delegate>& lateStartup) {

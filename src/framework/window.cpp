@@ -1,6 +1,7 @@
 #include "framework/window.h"
 
 #include "detail/menu_bar_binding.h"
+#include "detail/passkey.h"
 #include "detail/qt_convert.h"
 #include "detail/tab_chain.h"
 #include "detail/window_frame.h"
@@ -76,16 +77,16 @@ void Window::ensureWidgets() const {
     auto* frame = new detail::WindowFrame(*m_impl);
     m_impl->frame = frame;
 
-    std::weak_ptr<Object> weak = const_cast<Window*>(this)->weak_from_this();
+    auto weak = const_cast<Window*>(this)->weakSelf<Window>();
     frame->onClosed = [weak] {
         dispatchGuarded([&] {
-            if (auto self = weak.lock()) static_cast<Window&>(*self).markClosed();
+            if (auto self = weak.lock()) self->markClosed();
         });
     };
     frame->onReturn = [weak] {
         bool pressed = false;
         dispatchGuarded([&] {
-            if (auto self = weak.lock()) pressed = static_cast<Window&>(*self).pressDefaultButton();
+            if (auto self = weak.lock()) pressed = self->pressDefaultButton();
         });
         return pressed;
     };
@@ -199,7 +200,7 @@ void Window::_AddMenuHandler(std::string_view itemName, const Ref<Delegate>& han
 
 bool Window::pressDefaultButton() {
     for (const auto& [name, control] : registeredControls())
-        if (control->pressIfDefault()) return true;
+        if (control->pressIfDefault(detail::passkey)) return true;
     return false;
 }
 
@@ -214,18 +215,22 @@ void Window::applyTabOrder() const {
     if (!content) return;
     std::vector<detail::TabStop> stops;
     for (const auto& [name, control] : registeredControls())
-        stops.push_back({control->widget(), control->TabIndex()});
+        stops.push_back({control->widget(detail::passkey), control->TabIndex()});
     detail::chainForTab(*content, stops);
 }
 
 void Window::_AddControl(std::string_view name, const Ref<RectControl>& control) {
     _UITrap();
     if (!control) throw NilObjectException("no control to register under \"" + std::string(name) + "\"");
-    control->attachToWindow(self<Window>());
+    adopt(*control);
     m_impl->controls.add(name, control);
     // A group box registered late collects the controls that already name it as their parent.
-    control->applyGeometry();
+    control->applyGeometry(detail::passkey);
     tabOrderChanged();
+}
+
+void Window::adopt(RectControl& control) {
+    control.attachToWindow(detail::passkey, self<Window>());
 }
 
 Ref<RectControl> Window::_ControlByName(std::string_view name) const {
@@ -250,17 +255,6 @@ std::vector<std::pair<std::string, Ref<RectControl>>> Window::registeredControls
     return m_impl->controls.entries();
 }
 
-template <class T> T Window::setting(T Impl::*field) const {
-    _UITrap();
-    return m_impl.get()->*field;
-}
-
-template <class T> void Window::changeSetting(T Impl::*field, T value, void (Window::*apply)() const) {
-    _UITrap();
-    m_impl.get()->*field = std::move(value);
-    (this->*apply)();
-}
-
 void Window::applyTitle() const {
     if (m_impl->frame) m_impl->frame->setWindowTitle(detail::qtText(m_impl->title));
 }
@@ -271,82 +265,146 @@ void Window::applyFlagsAndSize() const {
 }
 
 std::string Window::Title() const {
-    return setting<std::string>(&Impl::title);
+    _UITrap();
+    return m_impl->title;
 }
+
 void Window::Title(const std::string& title) {
-    changeSetting<std::string>(&Impl::title, title, &Window::applyTitle);
+    _UITrap();
+    m_impl->title = title;
+    applyTitle();
 }
+
 std::int64_t Window::Width() const {
-    return setting<std::int64_t>(&Impl::width);
+    _UITrap();
+    return m_impl->width;
 }
+
 void Window::Width(std::int64_t v) {
-    changeSetting<std::int64_t>(&Impl::width, v, &Window::applySize);
+    _UITrap();
+    m_impl->width = v;
+    applySize();
 }
+
 std::int64_t Window::Height() const {
-    return setting<std::int64_t>(&Impl::height);
+    _UITrap();
+    return m_impl->height;
 }
+
 void Window::Height(std::int64_t v) {
-    changeSetting<std::int64_t>(&Impl::height, v, &Window::applySize);
+    _UITrap();
+    m_impl->height = v;
+    applySize();
 }
+
 std::int64_t Window::MinimumWidth() const {
-    return setting<std::int64_t>(&Impl::minWidth);
+    _UITrap();
+    return m_impl->minWidth;
 }
+
 void Window::MinimumWidth(std::int64_t v) {
-    changeSetting<std::int64_t>(&Impl::minWidth, v, &Window::applySize);
+    _UITrap();
+    m_impl->minWidth = v;
+    applySize();
 }
+
 std::int64_t Window::MinimumHeight() const {
-    return setting<std::int64_t>(&Impl::minHeight);
+    _UITrap();
+    return m_impl->minHeight;
 }
+
 void Window::MinimumHeight(std::int64_t v) {
-    changeSetting<std::int64_t>(&Impl::minHeight, v, &Window::applySize);
+    _UITrap();
+    m_impl->minHeight = v;
+    applySize();
 }
+
 std::int64_t Window::MaximumWidth() const {
-    return setting<std::int64_t>(&Impl::maxWidth);
+    _UITrap();
+    return m_impl->maxWidth;
 }
+
 void Window::MaximumWidth(std::int64_t v) {
-    changeSetting<std::int64_t>(&Impl::maxWidth, v, &Window::applySize);
+    _UITrap();
+    m_impl->maxWidth = v;
+    applySize();
 }
+
 std::int64_t Window::MaximumHeight() const {
-    return setting<std::int64_t>(&Impl::maxHeight);
+    _UITrap();
+    return m_impl->maxHeight;
 }
+
 void Window::MaximumHeight(std::int64_t v) {
-    changeSetting<std::int64_t>(&Impl::maxHeight, v, &Window::applySize);
+    _UITrap();
+    m_impl->maxHeight = v;
+    applySize();
 }
+
 bool Window::Resizeable() const {
-    return setting<bool>(&Impl::resizeable);
+    _UITrap();
+    return m_impl->resizeable;
 }
+
 void Window::Resizeable(bool on) {
-    changeSetting<bool>(&Impl::resizeable, on, &Window::applyFlagsAndSize);
+    _UITrap();
+    m_impl->resizeable = on;
+    applyFlagsAndSize();
 }
+
 bool Window::HasCloseButton() const {
-    return setting<bool>(&Impl::closeButton);
+    _UITrap();
+    return m_impl->closeButton;
 }
+
 void Window::HasCloseButton(bool on) {
-    changeSetting<bool>(&Impl::closeButton, on, &Window::applyFlags);
+    _UITrap();
+    m_impl->closeButton = on;
+    applyFlags();
 }
+
 bool Window::HasMaximizeButton() const {
-    return setting<bool>(&Impl::maximizeButton);
+    _UITrap();
+    return m_impl->maximizeButton;
 }
+
 void Window::HasMaximizeButton(bool on) {
-    changeSetting<bool>(&Impl::maximizeButton, on, &Window::applyFlags);
+    _UITrap();
+    m_impl->maximizeButton = on;
+    applyFlags();
 }
+
 bool Window::HasMinimizeButton() const {
-    return setting<bool>(&Impl::minimizeButton);
+    _UITrap();
+    return m_impl->minimizeButton;
 }
+
 void Window::HasMinimizeButton(bool on) {
-    changeSetting<bool>(&Impl::minimizeButton, on, &Window::applyFlags);
+    _UITrap();
+    m_impl->minimizeButton = on;
+    applyFlags();
 }
+
 bool Window::HasBackgroundColor() const {
-    return setting<bool>(&Impl::hasBackground);
+    _UITrap();
+    return m_impl->hasBackground;
 }
+
 void Window::HasBackgroundColor(bool on) {
-    changeSetting<bool>(&Impl::hasBackground, on, &Window::applyBackground);
+    _UITrap();
+    m_impl->hasBackground = on;
+    applyBackground();
 }
+
 Color Window::BackgroundColor() const {
-    return setting<Color>(&Impl::background);
+    _UITrap();
+    return m_impl->background;
 }
+
 void Window::BackgroundColor(Color color) {
-    changeSetting<Color>(&Impl::background, color, &Window::applyBackground);
+    _UITrap();
+    m_impl->background = color;
+    applyBackground();
 }
 
 bool Window::Visible() const {

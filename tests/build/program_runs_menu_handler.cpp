@@ -3,5 +3,5 @@
 #include "framework/application.h"
 
 void runHandlerByHand(const fw::Ref<fw::Application>& app) {
-    app->menuHandler("MIAbout", fw::MenuKey());
+    app->menuHandler("MIAbout", {});
 }

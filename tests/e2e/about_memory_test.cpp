@@ -5,6 +5,7 @@
 #include "framework/picture.h"
 #include "shell/app.h"
 #include "shell/startup.h"
+#include "support/framework_access.h"
 #include "workspace/main_window.h"
 
 #include <QApplication>
@@ -63,7 +64,7 @@ protected:
         app = fw::RuntimeNewObject<App>();
         app->Constructor();
         fw::_RuntimeRegisterAppObject(app);
-        mainFrame = main_::main::implicitInstance()->widget();
+        mainFrame = widgetOf(*main_::main::implicitInstance());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(mainFrame));
     }
 
@@ -81,8 +82,8 @@ protected:
         app->_MIAbout_Action();
         auto about = fw::_GetImplicitWindow("WIInfo.WIInfo").tryAs<WIInfo::WIInfo>();
         ASSERT_FALSE(about.isNil()) << "the About item opened no window";
-        QPointer<QWidget> frame = about->widget();
-        QWidget* ok = about->PushButton1()->widget();
+        QPointer<QWidget> frame = widgetOf(*about);
+        QWidget* ok = widgetOf(*about->PushButton1());
         about = nullptr; // a reference held here would keep the closed window alive
         PaintCounter okPaints(ok);
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame));

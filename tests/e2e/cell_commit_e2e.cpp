@@ -3,6 +3,7 @@
 #include "framework/canvas.h"
 #include "framework/edit_field.h"
 #include "framework/listbox.h"
+#include "support/framework_access.h"
 #include "support/workspace_fixture.h"
 
 #include <QAbstractItemView>
@@ -53,10 +54,10 @@ class CellCommitE2e : public WorkspaceFixture, public ::testing::WithParamInterf
 protected:
     void SetUp() override {
         WorkspaceFixture::SetUp();
-        frame = window()->widget();
+        frame = widgetOf(*window());
         frame->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
-        source = qobject_cast<QAbstractItemView*>(window()->LBquell()->widget());
+        source = qobject_cast<QAbstractItemView*>(widgetOf(*window()->LBquell()));
         ASSERT_NE(source, nullptr);
     }
 
@@ -71,11 +72,11 @@ protected:
     std::pair<QWidget*, QPoint> spotOf(Target target) {
         switch (target) {
         case Target::Plot: {
-            QWidget* plot = window()->CAgraph()->widget();
+            QWidget* plot = widgetOf(*window()->CAgraph());
             return {plot, plot->rect().center()};
         }
         case Target::ImageList: {
-            auto* list = qobject_cast<QAbstractItemView*>(window()->LBziel()->widget());
+            auto* list = qobject_cast<QAbstractItemView*>(widgetOf(*window()->LBziel()));
             return {list->viewport(), list->viewport()->rect().center()};
         }
         case Target::EmptyArea: {
@@ -86,7 +87,7 @@ protected:
             return {nullptr, {}};
         }
         case Target::MatrixField: {
-            QWidget* field = window()->TEmat(2)->widget();
+            QWidget* field = widgetOf(*window()->TEmat(2));
             return {field, field->rect().center()};
         }
         }
@@ -100,7 +101,7 @@ protected:
 // Point 4 (row 3, column 0) becomes 2.5: its source vertex moves to plot pixel (250, 69), where
 // the image, the same under the identity matrix, is drawn over it.
 TEST_P(CellCommitE2e, AClickOutsideTheEditorCommitsIt) {
-    QWidget* plot = window()->CAgraph()->widget();
+    QWidget* plot = widgetOf(*window()->CAgraph());
     const QPoint vertex(250, 69);
     ASSERT_TRUE(QTest::qWaitFor([&] { return isWhite(screenPixel(plot, vertex)); }, kTimeout))
         << "the plot is not on screen";

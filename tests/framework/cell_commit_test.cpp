@@ -8,6 +8,7 @@
 #include "framework/menu_item.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -109,8 +110,8 @@ protected:
         window = RuntimeNewObject<CommitWindow>();
         window->Constructor();
         window->refill();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
-        view = qobject_cast<QTableView*>(window->source()->widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
+        view = qobject_cast<QTableView*>(widgetOf(*window->source()));
         ASSERT_NE(view, nullptr);
     }
     void TearDown() override {
@@ -132,8 +133,8 @@ protected:
             if (line->isVisible()) return line;
         return nullptr;
     }
-    QWidget* content() const { return qobject_cast<QMainWindow*>(window->widget())->centralWidget(); }
-    QWidget* control(const char* name) const { return window->_ControlByName(name)->widget(); }
+    QWidget* content() const { return qobject_cast<QMainWindow*>(widgetOf(*window))->centralWidget(); }
+    QWidget* control(const char* name) const { return widgetOf(*window->_ControlByName(name)); }
     // Lets queued deliveries arrive, several rounds, so that a delivery that raised another shows up.
     static void settle() {
         for (int round = 0; round < 5; ++round)
@@ -219,7 +220,7 @@ TEST_P(KeepEditorTest, TypingGoesOnInTheCell) {
     if (GetParam().target == Keep::Editor) {
         QTest::mouseClick(editor(), Qt::LeftButton, {}, editor()->rect().center());
     } else {
-        auto* menuBar = qobject_cast<QMenuBar*>(qobject_cast<QMainWindow*>(window->widget())->menuWidget());
+        auto* menuBar = qobject_cast<QMenuBar*>(qobject_cast<QMainWindow*>(widgetOf(*window))->menuWidget());
         ASSERT_NE(menuBar, nullptr);
         QTest::mouseClick(menuBar, Qt::LeftButton, {},
                           menuBar->actionGeometry(menuBar->actions().first()).center());

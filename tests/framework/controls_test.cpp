@@ -11,6 +11,7 @@
 #include "framework/push_button.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -54,13 +55,13 @@ protected:
         return control;
     }
     QPoint windowPosition(const Ref<RectControl>& control) const {
-        return control->widget()->mapTo(window->contentWidget(), QPoint(0, 0));
+        return widgetOf(*control)->mapTo(contentWidgetOf(*window), QPoint(0, 0));
     }
-    static QImage grab(const Ref<RectControl>& control) { return control->widget()->grab().toImage(); }
+    static QImage grab(const Ref<RectControl>& control) { return widgetOf(*control)->grab().toImage(); }
     static Ref<Picture> picture(int width, int height, QColor colour) {
         auto picture = make<Picture>();
         picture->Constructor(width, height, 32);
-        picture->image().fill(colour);
+        imageOf(*picture).fill(colour);
         return picture;
     }
 
@@ -232,7 +233,7 @@ TEST_F(ControlsTest, APropertyReadsTheValueThatCodeOrTheUserGaveItLast) {
     EXPECT_EQ(window->property("Title"), PropertyValue(std::string("Tessavorlink")));
 
     auto field = add<EditField>("TEmat", {{"Text", "1"}, {"Width", 60}, {"Height", 40}});
-    auto* edit = qobject_cast<QLineEdit*>(field->widget());
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(*field));
     ASSERT_NE(edit, nullptr);
     edit->selectAll();
     QTest::keyClicks(edit, "2.5");
@@ -264,11 +265,11 @@ TEST_P(GroupBoxChildTest, KeepsWindowCoordinates) {
     _SetProperties(*child, LayoutTable({{"Width", 54}, {"Height", 20}, {"Text", "Original"}}));
     if (GetParam() == Order::BoxMovesAfterwards) box->Left(457);
 
-    EXPECT_EQ(child->widget()->parentWidget(), box->widget());
-    EXPECT_EQ(child->widget()->pos(), QPoint(33, 22));
+    EXPECT_EQ(widgetOf(*child)->parentWidget(), widgetOf(*box));
+    EXPECT_EQ(widgetOf(*child)->pos(), QPoint(33, 22));
     EXPECT_EQ(windowPosition(child), QPoint(490, 56));
-    EXPECT_EQ(child->widget()->size(), QSize(54, 20));
-    EXPECT_EQ(qobject_cast<QGroupBox*>(box->widget())->title(), QString("Koordinaten"));
+    EXPECT_EQ(widgetOf(*child)->size(), QSize(54, 20));
+    EXPECT_EQ(qobject_cast<QGroupBox*>(widgetOf(*box))->title(), QString("Koordinaten"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Orders, GroupBoxChildTest,
@@ -281,7 +282,7 @@ TEST_F(ControlsTest, AParentThatIsNoGroupBoxLeavesTheControlInTheWindow) {
     auto orphan = add<Label>("Label2", {{"InitialParent", "Label1"}, {"Left", 20}, {"Top", 30}});
     auto lost = add<Label>("Label3", {{"InitialParent", "Nobody"}, {"Left", 40}, {"Top", 50}});
     for (const auto& control : {Ref<RectControl>(looped), Ref<RectControl>(orphan), Ref<RectControl>(lost)})
-        EXPECT_EQ(control->widget()->parentWidget(), window->contentWidget());
+        EXPECT_EQ(widgetOf(*control)->parentWidget(), contentWidgetOf(*window));
     EXPECT_EQ(windowPosition(orphan), QPoint(20, 30));
     EXPECT_EQ(windowPosition(lost), QPoint(40, 50));
 }
@@ -297,9 +298,9 @@ TEST_F(ControlsTest, ValuesSetBeforeTheConstructorAreShownByIt) {
                                         {"FontSize", 9.0},
                                         {"TextAlignment", 3},
                                         {"TextColor", Color{0x777777}}}));
-    EXPECT_EQ(label->widget(), nullptr);
+    EXPECT_EQ(widgetOf(*label), nullptr);
     label->Constructor();
-    auto* qlabel = qobject_cast<QLabel*>(label->widget());
+    auto* qlabel = qobject_cast<QLabel*>(widgetOf(*label));
     ASSERT_NE(qlabel, nullptr);
     EXPECT_EQ(qlabel->geometry(), QRect(32, 163, 100, 20));
     EXPECT_EQ(qlabel->text(), QString("Original: Blau\nTransformation: Rot"));
@@ -318,9 +319,9 @@ class AlignmentTest : public ControlsTest, public ::testing::WithParamInterface<
 TEST_P(AlignmentTest, LabelsAndFieldsAlignAlike) {
     auto label = add<Label>("Label1", {{"TextAlignment", int(GetParam().value)}});
     auto field = add<EditField>("Field", {{"Alignment", int(GetParam().value)}});
-    EXPECT_EQ(qobject_cast<QLabel*>(label->widget())->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(qobject_cast<QLabel*>(widgetOf(*label))->alignment() & Qt::AlignHorizontal_Mask,
               GetParam().horizontal);
-    EXPECT_EQ(qobject_cast<QLineEdit*>(field->widget())->alignment() & Qt::AlignHorizontal_Mask,
+    EXPECT_EQ(qobject_cast<QLineEdit*>(widgetOf(*field))->alignment() & Qt::AlignHorizontal_Mask,
               GetParam().horizontal);
 }
 
@@ -340,7 +341,7 @@ TEST_F(ControlsTest, AMatrixFieldShowsItsLargeTextAndReadsWhatIsTyped) {
                                           {"TextSize", 24.0},
                                           {"Top", 14},
                                           {"Width", 60}});
-    auto* edit = qobject_cast<QLineEdit*>(field->widget());
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(*field));
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), QString("1"));
     EXPECT_EQ(edit->font().pixelSize(), 24);
@@ -355,7 +356,7 @@ TEST_F(ControlsTest, AButtonShowsItsCaptionInItsFont) {
     auto button = add<PushButton>(
         "PushButton1",
         {{"Caption", "Transformieren"}, {"Default", true}, {"FontName", "System"}, {"FontSize", 12.0}});
-    auto* qbutton = qobject_cast<QPushButton*>(button->widget());
+    auto* qbutton = qobject_cast<QPushButton*>(widgetOf(*button));
     ASSERT_NE(qbutton, nullptr);
     EXPECT_EQ(qbutton->text(), QString("Transformieren"));
     EXPECT_EQ(qbutton->font().pixelSize(), 12);

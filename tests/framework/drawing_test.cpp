@@ -1,6 +1,7 @@
 #include "framework/conversions.h"
 #include "framework/picture.h"
 #include "support/drawing_helpers.h"
+#include "support/framework_access.h"
 #include "support/pixel_digest.h"
 
 #include <QColor>
@@ -42,7 +43,7 @@ TEST_P(PictureDepth, NewPictureIsWhiteWithItsSizeAndFormat) {
     auto picture = newPicture(7, 5, GetParam().depth);
     EXPECT_EQ(picture->Width(), 7);
     EXPECT_EQ(picture->Height(), 5);
-    EXPECT_EQ(picture->image().format(), GetParam().format);
+    EXPECT_EQ(imageOf(*picture).format(), GetParam().format);
     EXPECT_TRUE(paintedPixels(*picture).empty());
 }
 
@@ -65,7 +66,7 @@ TEST_P(PictureShape, OutOfRangeIsRefused) {
     auto picture = make<Picture>();
     auto [width, height, depth] = GetParam();
     EXPECT_THROW(picture->Constructor(width, height, depth), UnsupportedOperationException);
-    EXPECT_FALSE(picture->isConstructed());
+    EXPECT_THROW(picture->Graphics(), NilObjectException); // still unconstructed
 }
 
 INSTANTIATE_TEST_SUITE_P(Bounds, PictureShape,
@@ -158,7 +159,7 @@ TEST_P(LikeQtsStroke, WithEveryPenSize) {
         painter.setPen(QPen(QColor(120, 120, 120), pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         painter.drawLine(x1, y1, x2, y2);
         painter.end();
-        EXPECT_EQ(picture->image(), expected);
+        EXPECT_EQ(imageOf(*picture), expected);
     }
 }
 
@@ -190,7 +191,7 @@ TEST(Graphics, FillPolygonCoversTheInsideOnly) {
     auto picture = newPicture(12, 12);
     picture->Graphics()->ForeColor(RGB(255, 0, 0));
     picture->Graphics()->FillPolygon(vertexList({1, 1, 10, 1, 1, 10}));
-    const QImage& image = picture->image();
+    const QImage& image = imageOf(*picture);
     for (auto [x, y] : {Pixel{2, 2}, Pixel{1, 5}, Pixel{5, 1}, Pixel{4, 4}})
         EXPECT_EQ(image.pixelColor(x, y), QColor(255, 0, 0)) << x << "," << y;
     for (auto [x, y] : {Pixel{0, 0}, Pixel{8, 8}, Pixel{10, 10}, Pixel{11, 2}, Pixel{2, 11}})
@@ -289,7 +290,7 @@ TEST(Graphics, SettingsPersistAcrossFetches) {
     second->PenWidth(1);
     second->PenHeight(1);
     picture->Graphics()->DrawLine(0, 0, 0, 0);
-    EXPECT_EQ(picture->image().pixelColor(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(imageOf(*picture).pixelColor(0, 0), QColor(0, 0, 255));
     EXPECT_EQ(paintedPixels(*picture).size(), 1u);
 }
 
@@ -303,7 +304,7 @@ TEST(Graphics, SixteenBitPictureQuantisesColours) {
     auto picture = newPicture(4, 4, 16);
     picture->Graphics()->ForeColor(RGB(120, 120, 120, 0));
     picture->Graphics()->DrawLine(0, 1, 3, 1);
-    QColor grey = picture->image().pixelColor(2, 1);
+    QColor grey = imageOf(*picture).pixelColor(2, 1);
     EXPECT_NEAR(grey.red(), 120, 4);
     EXPECT_NEAR(grey.green(), 120, 4);
     EXPECT_NEAR(grey.blue(), 120, 4);
@@ -326,7 +327,7 @@ TEST_P(ForeColorAlpha, CountsTransparency) {
     picture->Graphics()->DrawLine(0, 1, 3, 1);
     picture->Graphics()->FillPolygon(vertexList({0, 2, 4, 2, 4, 4, 0, 4}));
     for (auto [x, y] : {Pixel{2, 1}, Pixel{2, 3}}) {
-        QColor colour = picture->image().pixelColor(x, y);
+        QColor colour = imageOf(*picture).pixelColor(x, y);
         EXPECT_NEAR(colour.red(), GetParam().grey, 1) << x << "," << y;
         EXPECT_EQ(colour.red(), colour.blue());
     }
@@ -369,7 +370,7 @@ TEST(Graphics, ClearRectReturnsTheAreaToWhite) {
 
     // Pixels changed directly are cleared too.
     auto fresh = newPicture(3, 3, 16);
-    fresh->image().fill(Qt::black);
+    imageOf(*fresh).fill(Qt::black);
     fresh->Graphics()->ClearRect(0, 0, 3, 3);
     EXPECT_TRUE(paintedPixels(*fresh).empty());
 }
@@ -389,7 +390,7 @@ TEST(Graphics, MixedRunDrawsThePinnedPixels) {
     g->PenWidth(1);
     g->DrawPolygon(vertexList({1, 28, 15, 15, 30, 28}));
     g->DrawLine(0, 5, 39, 5);
-    const QImage halfway = std::as_const(*picture).image();
+    const QImage halfway = imageOf(std::as_const(*picture));
     g->TextSize(12);
     g->DrawString("Hx", 5, 25);
     g->PenWidth(2);
@@ -402,13 +403,13 @@ TEST(Graphics, MixedRunDrawsThePinnedPixels) {
     g->DrawLine(5, 29, 35, 14);
     g->DrawLine(8, 8, 8, 8);
     EXPECT_EQ(pixelDigest(halfway), "0f8a1671001249de");
-    EXPECT_EQ(pixelDigest(picture->image()), "14a35d57a7e8dc70");
+    EXPECT_EQ(pixelDigest(imageOf(*picture)), "14a35d57a7e8dc70");
 }
 
 TEST(Graphics, PixelsReadHalfwayStayAsTheyWere) {
     auto picture = newPicture(10, 10, 16);
     picture->Graphics()->DrawLine(0, 0, 9, 0);
-    const QImage& pixels = std::as_const(*picture).image();
+    const QImage& pixels = imageOf(std::as_const(*picture));
     EXPECT_FALSE(pixels.paintingActive()) << "read while a painter is still on it";
     const QImage halfway = pixels;
     picture->Graphics()->DrawLine(0, 5, 9, 5);
@@ -462,13 +463,13 @@ TEST_F(OpenFromApp, OpensAJpegAsA32BitPictureOfItsSize) {
     ASSERT_FALSE(picture.isNil());
     EXPECT_EQ(picture->Width(), 31);
     EXPECT_EQ(picture->Height(), 17);
-    EXPECT_EQ(picture->image().depth(), 32);
-    QColor colour = picture->image().pixelColor(15, 8);
+    EXPECT_EQ(imageOf(*picture).depth(), 32);
+    QColor colour = imageOf(*picture).pixelColor(15, 8);
     EXPECT_NEAR(colour.red(), 200, 8);
     EXPECT_NEAR(colour.green(), 40, 8);
     // It can be drawn on like any other picture.
     picture->Graphics()->DrawLine(0, 0, 0, 0);
-    EXPECT_EQ(picture->image().pixelColor(0, 0), QColor(0, 0, 0));
+    EXPECT_EQ(imageOf(*picture).pixelColor(0, 0), QColor(0, 0, 0));
 }
 
 TEST_F(OpenFromApp, GivesNilForWhatItCannotOpen) {

@@ -6,6 +6,7 @@
 #include "framework/listbox.h"
 #include "framework/push_button.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -76,7 +77,7 @@ protected:
         });
         window = RuntimeNewObject<EventWindow>();
         window->Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
     }
     void TearDown() override {
         window->Close();
@@ -87,7 +88,7 @@ protected:
     Ref<PushButton> button(const char* name = "PushButton1") const {
         return window->_ControlByName(name).as<PushButton>();
     }
-    QWidget* widget(const char* name) const { return window->_ControlByName(name)->widget(); }
+    QWidget* widget(const char* name) const { return widgetOf(*window->_ControlByName(name)); }
 
     Ref<EventWindow> window;
     std::vector<std::string> reported;

@@ -6,6 +6,7 @@
 #include "framework/menu_item.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -103,8 +104,8 @@ protected:
         window = RuntimeNewObject<ListWindow>();
         window->Constructor();
         ListWindow::fill(window->list());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
-        view = qobject_cast<QTableView*>(window->list()->widget());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
+        view = qobject_cast<QTableView*>(widgetOf(*window->list()));
         ASSERT_NE(view, nullptr);
     }
     void TearDown() override {
@@ -126,7 +127,7 @@ protected:
         return nullptr;
     }
     QLineEdit* otherField() const {
-        return qobject_cast<QLineEdit*>(window->_ControlByName("Field")->widget());
+        return qobject_cast<QLineEdit*>(widgetOf(*window->_ControlByName("Field")));
     }
     // Lets queued deliveries arrive, several rounds, so that a delivery that raised another shows up.
     static void settle() {
@@ -158,7 +159,7 @@ TEST_F(ListboxTest, RowsLineUpWithTheRowNumbersBesideThem) {
     _SetProperties(*numbers,
                    LayoutTable({{"Multiline", true},
                                 {"Text", "  1:\r  2:\r  3:\r  4:\r  5:\r  6:\r  7:\r  8:\r  9:\r10:"}}));
-    EXPECT_EQ(numbers->widget()->sizeHint().height(), 10 * view->rowHeight(0));
+    EXPECT_EQ(widgetOf(*numbers)->sizeHint().height(), 10 * view->rowHeight(0));
 
     window->list()->FontSize(30);
     EXPECT_EQ(view->rowHeight(0), QFontMetrics(view->font()).lineSpacing());
@@ -204,6 +205,8 @@ TEST_F(ListboxTest, RowsCellsAndTypes) {
     list->CellTypeAt(1, 1, Listbox::TypeEditable);
     EXPECT_EQ(list->CellTypeAt(1, 1), Listbox::TypeEditable);
     EXPECT_THROW(list->CellTypeAt(1, 1, 7), UnsupportedOperationException);
+    EXPECT_THROW(list->CellTypeAt(1, 1, 2), UnsupportedOperationException); // no check-box cells
+    EXPECT_EQ(list->CellTypeAt(1, 1), Listbox::TypeEditable);
     EXPECT_THROW(list->ColumnCount(0), OutOfBoundsException);
     list->ColumnCount(3);
     EXPECT_EQ(list->Cell(1, 2), "");
@@ -518,7 +521,7 @@ TEST_F(ListboxTest, ClosingTheWindowWhileEditingIsSafe) {
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window->deliveries.empty()) << "a closed window heard of the cell it lost";
-    EXPECT_EQ(list->widget(), nullptr);
+    EXPECT_EQ(widgetOf(*list), nullptr);
     EXPECT_NO_THROW(list->DeleteAllRows());
 }
 

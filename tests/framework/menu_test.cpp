@@ -3,6 +3,7 @@
 #include "framework/dispatch.h"
 #include "framework/menu_item.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 
 #include <QAction>
 #include <QApplication>
@@ -419,7 +420,7 @@ protected:
     void SetUp() override {
         first = open();
         second = open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(second->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*second)));
     }
     void TearDown() override {
         first->Close();
@@ -455,7 +456,7 @@ TEST_F(WindowMenuHandlers, TheActiveWindowsHandlerRunsInsteadOfTheApplications) 
 
     second->Close();
     first->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(first->widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*first)));
     frobnicate->Event_Action();
     EXPECT_EQ(inFirst, 1);
 

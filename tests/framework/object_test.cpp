@@ -35,6 +35,16 @@ TEST(Ref, WrongClassRaisesIllegalCast) {
     EXPECT_THROW(plain.as<Other>(), IllegalCastException);
 }
 
+TEST(Object, WeakSelfFollowsTheReferencesAndNeverRaises) {
+    auto held = make<Widgetish>();
+    std::weak_ptr<Widgetish> weak = held->weakSelf<Widgetish>();
+    EXPECT_EQ(weak.lock().get(), held.ptr());
+    held = nullptr;
+    EXPECT_TRUE(weak.expired()) << "the callback did not keep the object alive";
+    Widgetish unheld; // no reference holds it: nothing to call back, and no bad_weak_ptr
+    EXPECT_TRUE(unheld.weakSelf<Widgetish>().expired());
+}
+
 TEST(ClassInfo, SettersAreFoundByNameAndChecked) {
     auto w = RuntimeNewObject<Widgetish>();
     w->setProperty("Left", std::int64_t{20});

@@ -6,6 +6,7 @@
 #include "framework/layout_table.h"
 #include "framework/listbox.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -57,7 +58,7 @@ protected:
     void SetUp() override {
         window = RuntimeNewObject<PasteWindow>();
         window->Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
     }
     void TearDown() override {
         window->Close();
@@ -97,7 +98,7 @@ class LimitTextTest : public PasteTest, public ::testing::WithParamInterface<Lim
 TEST_P(LimitTextTest, KeepsWhatIsPastedUpToItsLimit) {
     const LimitCase& c = GetParam();
     auto edit = field(c.limitText);
-    auto* line = qobject_cast<QLineEdit*>(edit->widget());
+    auto* line = qobject_cast<QLineEdit*>(widgetOf(*edit));
     ASSERT_NE(line, nullptr);
     const std::string text = twoAfterZeros(c.zeros);
     paste(line, text);
@@ -121,7 +122,7 @@ TEST_F(PasteTest, ATextSetBeforeTheFieldIsShownIsKeptWhole) {
     _SetProperties(*edit, LayoutTable({{"LimitText", 0}, {"Text", text}}));
     edit->Constructor();
     window->_AddControl("TEmat", edit);
-    auto* line = qobject_cast<QLineEdit*>(edit->widget());
+    auto* line = qobject_cast<QLineEdit*>(widgetOf(*edit));
     ASSERT_NE(line, nullptr);
     EXPECT_EQ(line->text().size(), qsizetype(text.size()));
     QTest::keyClick(line, Qt::Key_End);
@@ -133,7 +134,7 @@ TEST_F(PasteTest, AnEditableCellKeepsWhatIsPastedAndDeliversItWhole) {
     auto list = window->list();
     list->AddRow({"1", "0"});
     list->CellTypeAt(0, 0, Listbox::TypeEditable);
-    auto* view = qobject_cast<QTableView*>(list->widget());
+    auto* view = qobject_cast<QTableView*>(widgetOf(*list));
     ASSERT_NE(view, nullptr);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {},
                       view->visualRect(view->model()->index(0, 0)).center());

@@ -8,6 +8,7 @@
 #include "framework/runtime.h"
 #include "framework/window.h"
 #include "support/child_process.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QFile>
@@ -489,15 +490,24 @@ TEST_F(Road, FaultyExceptionHelperIsReportedAndTheRunGoesOn) {
     EXPECT_EQ(RuntimeExit(), 0);
 }
 
+namespace {
+// Each exception's run-time class is known by the name that its reports give.
+template <class... Exceptions> void expectKnownByReportedName() {
+    auto check = [](const RuntimeException& raised, const ClassInfo& info) {
+        EXPECT_EQ(ClassInfo::byName(raised.className()), &info) << raised.className();
+        EXPECT_TRUE(info.isA(ExceptionObject::classInfo())) << raised.className();
+    };
+    (check(Exceptions(""), Exceptions::classInfo()), ...);
+}
+} // namespace
+
 TEST_F(Road, RuntimeClassesBecomeKnown) {
     RuntimeRegisterClasses();
-    for (const char* name : {"NilObjectException", "OutOfBoundsException", "PluginBindingException"}) {
-        const ClassInfo* info = ClassInfo::byName(name);
-        ASSERT_NE(info, nullptr) << name;
-        EXPECT_TRUE(info->isA(ExceptionObject::classInfo()));
-    }
-    EXPECT_NE(ClassInfo::byName("MessageDialog"), nullptr);
+    expectKnownByReportedName<NilObjectException, OutOfBoundsException, ThreadAccessingUIException,
+                              IllegalCastException, UnsupportedOperationException, LayoutTableException,
+                              PluginBindingException>();
     RuntimeRegisterClasses(); // a second registration changes nothing
+    EXPECT_EQ(ClassInfo::byName("NilObjectException"), &NilObjectException::classInfo());
 }
 
 TEST_F(Road, PluginTableIsBoundByEntryName) {
@@ -528,15 +538,14 @@ TEST_F(Road, ImageWellPictureGoesThroughTheBoundPlugin) {
         EXPECT_TRUE(contains(e.message(), "\"ImageWell.Image.Set\" is used before the plug-ins are bound"));
     }
     EXPECT_THROW(well->Image(), PluginBindingException);
-    EXPECT_TRUE(well->imageValue().isNil());
     {
         // The table may go once it is bound.
         PluginEntry table[] = {{"ImageWell.Image.Get", "ImageWell", "ImageWell.dylib"},
                                {"ImageWell.Image.Set", "ImageWell", "ImageWell.dylib"}};
         RuntimeBindPlugins(table);
     }
+    EXPECT_TRUE(well->Image().isNil()); // the refused picture was not kept
     well->Image(picture);
-    EXPECT_EQ(well->imageValue(), picture);
     EXPECT_EQ(well->Image(), picture);
 
     RuntimeInit(1, programArgv, nullptr, nullptr); // a new road binds afresh
@@ -616,7 +625,7 @@ TEST_F(Road, WholeRoadRunsUntilTheQuitItemIsChosen) {
     _RunFrameworkInitialization(callback([&] { window = implicitWindow<PlainWindow>(); }));
     ASSERT_TRUE(window && window->isOpen());
     runLoop([&] {
-        QWidget* frame = window->widget();
+        QWidget* frame = widgetOf(*window);
         ASSERT_TRUE(QTest::qWaitForWindowActive(frame));
         QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);
         QTest::keyClick(frame, Qt::Key_Q, Qt::ControlModifier);

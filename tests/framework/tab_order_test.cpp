@@ -3,6 +3,7 @@
 #include "framework/label.h"
 #include "framework/push_button.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 #include "support/workspace_fixture.h"
 
 #include <QApplication>
@@ -73,9 +74,9 @@ FW_DEFINE_CLASS(TabWindow, "TabWindow", FW_NO_PROPERTIES)
 std::string focusedControl(const Window& window) {
     QWidget* focus = QApplication::focusWidget();
     if (!focus) return "(nothing)";
-    const auto controls = window.registeredControls();
+    const auto controls = registeredControlsOf(window);
     for (const auto& [name, control] : controls) {
-        if (control->widget() != focus) continue;
+        if (widgetOf(*control) != focus) continue;
         const auto sharing = std::count_if(controls.begin(), controls.end(),
                                            [&](const auto& other) { return other.first == name; });
         return sharing > 1 ? name + std::to_string(control->Index()) : name;
@@ -107,12 +108,12 @@ protected:
         window = RuntimeNewObject<TabWindow>();
         window->rows = std::move(rows);
         window->Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window->widget()));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
     }
 
     // Tab goes through `order` and back to its first control; Shift+Tab goes the other way.
     void expectTabOrder(const std::vector<std::string>& order) {
-        QWidget* first = window->_ControlByName(order.front())->widget();
+        QWidget* first = widgetOf(*window->_ControlByName(order.front()));
         std::vector<std::string> forwards = order;
         forwards.push_back(order.front());
         EXPECT_EQ(walk(*window, first, order.size()), forwards) << "Tab";
@@ -215,11 +216,11 @@ class MainWindowTabOrder : public WorkspaceFixture {};
 
 TEST_F(MainWindowTabOrder, RunsThroughTheMatrixTheButtonAndTheSourceList) {
     auto mainWindow = window();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(mainWindow->widget()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*mainWindow)));
     const std::vector<std::string> order{"TEmat1", "TEmat2", "TEmat3", "TEmat4", "PushButton1", "LBquell"};
     std::vector<std::string> forwards = order;
     forwards.push_back(order.front());
-    EXPECT_EQ(walk(*mainWindow, mainWindow->TEmat(1)->widget(), order.size()), forwards);
+    EXPECT_EQ(walk(*mainWindow, widgetOf(*mainWindow->TEmat(1)), order.size()), forwards);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "framework/conversions.h"
 #include "framework/picture.h"
 #include "support/drawing_helpers.h"
+#include "support/framework_access.h"
 #include "support/pixel_digest.h"
 
 #include <QColor>
@@ -43,7 +44,7 @@ TEST(Graphics, DrawStringStandsOnItsBaselineInTheForeColour) {
     for (auto [x, y] : painted) {
         top = std::min(top, y);
         bottom = std::max(bottom, y);
-        EXPECT_EQ(picture->image().pixelColor(x, y), QColor(0, 128, 0)) << "not smoothed";
+        EXPECT_EQ(imageOf(*picture).pixelColor(x, y), QColor(0, 128, 0)) << "not smoothed";
     }
     EXPECT_EQ(bottom, 29);
     EXPECT_GE(top, 30 - 16);
@@ -56,7 +57,7 @@ TEST(Graphics, TextDrawnAgainFollowsEveryChange) {
         picture->Graphics()->ForeColor(colour);
         picture->Graphics()->TextSize(size);
         picture->Graphics()->DrawString(text, x, 30);
-        return picture->image();
+        return imageOf(*picture);
     };
     const Color grey = RGB(120, 120, 120);
     const QImage first = draw("Hx", 16, grey, 4);
@@ -145,7 +146,7 @@ TEST_P(PinnedTextTest, DrawStringDrawsExactlyThePinnedPixels) {
     picture->Graphics()->ForeColor(RGB(120, 120, 120));
     picture->Graphics()->TextSize(c.size);
     picture->Graphics()->DrawString(c.text, c.x, c.y);
-    EXPECT_EQ(pixelDigest(picture->image()), c.digest);
+    EXPECT_EQ(pixelDigest(imageOf(*picture)), c.digest);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, PinnedTextTest,

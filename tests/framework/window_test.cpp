@@ -3,6 +3,7 @@
 #include "framework/layout_table.h"
 #include "framework/menu_item.h"
 #include "framework/window.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -81,7 +82,7 @@ TEST_F(WindowTest, ConstructionRunsLayoutThenControlsThenOpenAndFindsTheWindowDu
     window->onOpen = [&](StepWindow&) {
         foundDuringOpen = _GetImplicitWindow("StepWindow");
         controlDuringOpen = foundDuringOpen->_ControlByName("Label1");
-        EXPECT_FALSE(foundDuringOpen->widget()->isVisible()) << "shown before Open has run";
+        EXPECT_FALSE(widgetOf(*foundDuringOpen)->isVisible()) << "shown before Open has run";
     };
     window->Constructor();
 
@@ -89,16 +90,16 @@ TEST_F(WindowTest, ConstructionRunsLayoutThenControlsThenOpenAndFindsTheWindowDu
     EXPECT_EQ(foundDuringLayout, window);
     EXPECT_EQ(foundDuringOpen, window);
     EXPECT_FALSE(controlDuringOpen.isNil());
-    EXPECT_TRUE(window->widget()->isVisible());
+    EXPECT_TRUE(widgetOf(*window)->isVisible());
 }
 
 TEST_F(WindowTest, AWindowWhoseTableSaysInvisibleStaysHidden) {
     auto window = RuntimeNewObject<StepWindow>();
     window->onLayout = [](StepWindow& w) { _SetProperties(w, LayoutTable({{"Visible", false}})); };
     window->Constructor();
-    EXPECT_FALSE(window->widget()->isVisible());
+    EXPECT_FALSE(widgetOf(*window)->isVisible());
     window->Show();
-    EXPECT_TRUE(window->widget()->isVisible());
+    EXPECT_TRUE(widgetOf(*window)->isVisible());
 }
 
 TEST_F(WindowTest, TheImplicitInstanceIsBuiltOnceAndLetGoWhenClosed) {
@@ -121,7 +122,7 @@ TEST_F(WindowTest, TheImplicitInstanceIsBuiltOnceAndLetGoWhenClosed) {
 TEST_F(WindowTest, TheUsersCloseButtonClosesLikeClose) {
     auto window = build();
     std::weak_ptr<StepWindow> weak = window.weak();
-    QWidget* frame = window->widget();
+    QWidget* frame = widgetOf(*window);
     window = nullptr;
     ASSERT_FALSE(_GetImplicitWindow("StepWindow").isNil());
     frame->close(); // what the title bar's close button does
@@ -136,7 +137,7 @@ TEST_F(WindowTest, AClosedWindowStillReferencedDoesNotCrash) {
     window->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-    EXPECT_EQ(window->widget(), nullptr);
+    EXPECT_EQ(widgetOf(*window), nullptr);
     EXPECT_THROW(window->Show(), NilObjectException);
     EXPECT_NO_THROW(window->Close());
     EXPECT_NO_THROW(window->Title("after"));
@@ -172,8 +173,8 @@ TEST_P(FailingConstruction, PassesTheExceptionOnAndKeepsWhatWasMade) {
     EXPECT_EQ(_GetImplicitWindow("StepWindow").ptr(), c.staysOpen ? window.ptr() : nullptr);
     EXPECT_EQ(window->isOpen(), c.staysOpen);
     if (c.staysOpen) {
-        ASSERT_NE(window->widget(), nullptr);
-        EXPECT_TRUE(window->widget()->isVisible());
+        ASSERT_NE(widgetOf(*window), nullptr);
+        EXPECT_TRUE(widgetOf(*window)->isVisible());
         EXPECT_NO_THROW(window->Show());
     } else {
         EXPECT_THROW(window->Show(), NilObjectException);
@@ -233,10 +234,10 @@ TEST_F(WindowTest, TheWindowTableGivesAFixedContentSizeTitleAndButtons) {
     };
     window->Constructor();
 
-    auto* frame = qobject_cast<QMainWindow*>(window->widget());
+    auto* frame = qobject_cast<QMainWindow*>(widgetOf(*window));
     ASSERT_NE(frame, nullptr);
     ASSERT_NE(frame->menuWidget(), nullptr);
-    EXPECT_EQ(window->contentWidget()->size(), QSize(630, 330));
+    EXPECT_EQ(contentWidgetOf(*window)->size(), QSize(630, 330));
     EXPECT_EQ(frame->width(), 630);
     EXPECT_EQ(frame->height(), 330 + frame->menuWidget()->height());
     EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "the window can be resized";
@@ -245,7 +246,7 @@ TEST_F(WindowTest, TheWindowTableGivesAFixedContentSizeTitleAndButtons) {
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
-    EXPECT_EQ(window->contentWidget()->grab().toImage().pixelColor(5, 5), QColor(Qt::white));
+    EXPECT_EQ(contentWidgetOf(*window)->grab().toImage().pixelColor(5, 5), QColor(Qt::white));
     EXPECT_EQ(window->MenuBar(), bar);
 }
 
@@ -267,9 +268,9 @@ TEST_F(WindowTest, ABackgroundColourLeavesTheControlsThePlatformsPalette) {
     };
     window->Constructor();
 
-    const QImage painted = window->contentWidget()->grab().toImage();
+    const QImage painted = contentWidgetOf(*window)->grab().toImage();
     EXPECT_EQ(painted.pixelColor(150, 80), QColor(255, 255, 0));
-    QWidget* label = window->_ControlByName("Label1")->widget();
+    QWidget* label = widgetOf(*window->_ControlByName("Label1"));
     EXPECT_EQ(label->palette().cacheKey(), QApplication::palette(label).cacheKey());
 }
 

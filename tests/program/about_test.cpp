@@ -5,6 +5,7 @@
 #include "framework/picture.h"
 #include "shell/startup.h"
 #include "support/allocation_hook.h"
+#include "support/framework_access.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -91,8 +92,8 @@ TEST_F(AboutWindow, WindowTableGivesTitleSizeAndNoMenuBar) {
     EXPECT_EQ(about->Height(), 312);
     EXPECT_TRUE(about->MenuBar().isNil());
     EXPECT_TRUE(about->isOpen());
-    EXPECT_TRUE(about->widget()->isVisible());
-    EXPECT_FALSE(about->widget()->isModal());
+    EXPECT_TRUE(widgetOf(*about)->isVisible());
+    EXPECT_FALSE(widgetOf(*about)->isModal());
 }
 
 struct ControlCase {
@@ -154,7 +155,7 @@ TEST_P(AboutPartialBuild, ControlsMadeBeforeTheFailureStayRegistered) {
     ASSERT_EQ(failed->ControlCount(), made);
     for (std::int64_t i = 0; i < made; ++i)
         EXPECT_EQ(failed->Control(i)->Name(), names[i]); // the Name of its table
-    EXPECT_TRUE(failed->PushButton1()->on_action);
+    EXPECT_TRUE(actionHandlerOf(*failed->PushButton1()));
     if (made >= 2) {
         EXPECT_FALSE(failed->ImageWell1()->Image().isNil());
     }

@@ -6,6 +6,7 @@
 #include "shell/app.h"
 #include "shell/menu_bar1.h"
 #include "shell/startup.h"
+#include "support/framework_access.h"
 #include "workspace/main_window.h"
 #include "workspace/proc_module.h"
 
@@ -52,7 +53,7 @@ TEST_F(AppTest, AboutOpensOneWindowWhileOpenAndANewOneAfterOk) {
     EXPECT_FALSE(app->_MIAbout_Action());
     auto first = openAbout();
     ASSERT_FALSE(first.isNil());
-    EXPECT_TRUE(first->widget()->isVisible());
+    EXPECT_TRUE(widgetOf(*first)->isVisible());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
     EXPECT_FALSE(app->_MIAbout_Action());
@@ -67,7 +68,7 @@ TEST_F(AppTest, AboutOpensOneWindowWhileOpenAndANewOneAfterOk) {
     auto second = openAbout();
     ASSERT_FALSE(second.isNil());
     EXPECT_NE(second, first);
-    EXPECT_TRUE(second->widget()->isVisible());
+    EXPECT_TRUE(widgetOf(*second)->isVisible());
 }
 
 TEST_F(AppTest, MainWindowStaysUsableWhileAboutIsOpen) {
@@ -81,7 +82,7 @@ TEST_F(AppTest, MainWindowStaysUsableWhileAboutIsOpen) {
     main->PushButton1()->Push();
     EXPECT_EQ((*ProcModule::bpunkte)(3, 1), 2.0);
     EXPECT_EQ((*ProcModule::bpunkte)(3, 2), 1.0);
-    EXPECT_TRUE(main->widget()->isEnabled());
+    EXPECT_TRUE(widgetOf(*main)->isEnabled());
 
     // OK closes the About window only; the figure stays as it was.
     openAbout()->PushButton1()->Push();
@@ -124,7 +125,7 @@ protected:
 
     // Presses Cmd+I in the window, made active first.
     ::testing::AssertionResult pressAboutShortcutIn(const fw::Ref<fw::Window>& window) {
-        QWidget* frame = window->widget();
+        QWidget* frame = widgetOf(*window);
         frame->activateWindow();
         if (!QTest::qWaitForWindowActive(frame)) return ::testing::AssertionFailure() << "window not active";
         QTest::keyClick(frame, Qt::Key_I, Qt::ControlModifier);

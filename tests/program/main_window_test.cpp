@@ -1,6 +1,7 @@
 #include "framework/fault_injection.h"
 #include "shell/menu_bar1.h"
 #include "support/allocation_hook.h"
+#include "support/framework_access.h"
 #include "support/workspace_fixture.h"
 #include "workspace/matrix_field.h"
 #include "workspace/proc_module.h"
@@ -158,10 +159,10 @@ TEST_P(PartialBuildTest, ControlsMadeBeforeTheFailureStayRegistered) {
         EXPECT_EQ(control->Index(), kControls[i].index);
     }
     if (made >= 2) {
-        EXPECT_TRUE(failed->LBquell()->on_cell_lost_focus);
+        EXPECT_TRUE(cellLostFocusHandlerOf(*failed->LBquell()));
     }
     if (made >= 13) {
-        EXPECT_TRUE(failed->PushButton1()->on_action);
+        EXPECT_TRUE(actionHandlerOf(*failed->PushButton1()));
     }
 }
 
@@ -289,11 +290,11 @@ TEST_F(MainWindowTest, ImplementsOnlyItsThreeWindowEvents) {
 TEST_F(MainWindowTest, WindowIsFixedAt630By330WithItsTitle) {
     auto w = window();
     EXPECT_EQ(w->Title(), "Tessavorlink");
-    QWidget* content = w->contentWidget();
+    QWidget* content = contentWidgetOf(*w);
     ASSERT_NE(content, nullptr);
     EXPECT_EQ(content->width(), 630);
     EXPECT_EQ(content->height(), 330);
-    QWidget* top = w->widget();
+    QWidget* top = widgetOf(*w);
     EXPECT_EQ(top->minimumSize(), top->maximumSize());
     EXPECT_TRUE(top->isVisible());
     EXPECT_FALSE(top->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -313,7 +314,7 @@ TEST_F(MainWindowTest, ControlsInTheGroupBoxKeepWindowCoordinates) {
     auto list = w->LBquell();
     EXPECT_EQ(list->Left(), 486);
     EXPECT_EQ(list->Top(), 90);
-    const QPoint inWindow = list->widget()->mapTo(w->contentWidget(), QPoint(0, 0));
+    const QPoint inWindow = widgetOf(*list)->mapTo(contentWidgetOf(*w), QPoint(0, 0));
     EXPECT_EQ(inWindow, QPoint(486, 90));
 }
 

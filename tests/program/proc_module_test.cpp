@@ -1,6 +1,7 @@
 #include "framework/conversions.h"
 #include "framework/graphics.h"
 #include "support/drawing_recorder.h"
+#include "support/framework_access.h"
 #include "support/pixel_digest.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
@@ -278,7 +279,7 @@ TEST_P(PinnedPictureTest, RefreshDrawsExactlyThePinnedPixels) {
         pushTransformieren();
     }
     ASSERT_TRUE(ProcModule::qbild);
-    EXPECT_EQ(pixelDigest(ProcModule::qbild->image()), GetParam().digest);
+    EXPECT_EQ(pixelDigest(imageOf(*ProcModule::qbild)), GetParam().digest);
 }
 
 const PinnedPicture kPinnedPictures[] = {

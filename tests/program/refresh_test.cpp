@@ -1,6 +1,7 @@
 #include "framework/conversions.h"
 #include "framework/fault_injection.h"
 #include "support/allocation_hook.h"
+#include "support/framework_access.h"
 #include "support/workspace_fixture.h"
 #include "workspace/proc_module.h"
 
@@ -40,7 +41,7 @@ bool near(QRgb pixel, int red, int green, int blue, int tolerance = 8) {
            std::abs(qBlue(pixel) - blue) <= tolerance;
 }
 QRgb pixelAt(int column, int row) {
-    return ProcModule::qbild->image().pixel(column, row);
+    return imageOf(*ProcModule::qbild).pixel(column, row);
 }
 
 TEST_F(RefreshTest, OpeningListsTheDefaultFigureTwice) {
@@ -128,7 +129,7 @@ TEST_F(RefreshTest, EachRefreshShowsANewPictureOnTheCanvas) {
     pushTransformieren();
     EXPECT_NE(ProcModule::qbild, before);
     EXPECT_EQ(w->CAgraph()->Backdrop(), ProcModule::qbild);
-    EXPECT_EQ(ProcModule::qbild->image(), before->image()); // nothing changed: an equal picture
+    EXPECT_EQ(imageOf(*ProcModule::qbild), imageOf(*before)); // nothing changed: an equal picture
 }
 
 TEST_F(RefreshTest, EditedCellIsStoredAndRefreshes) {
@@ -153,7 +154,7 @@ TEST_F(RefreshTest, EditedCellShowsTheStoredNumberNotTheTypedText) {
 
 TEST_F(RefreshTest, TypingIntoACellOfTheSourceList) {
     auto w = window();
-    auto* view = qobject_cast<QAbstractItemView*>(w->LBquell()->widget());
+    auto* view = qobject_cast<QAbstractItemView*>(widgetOf(*w->LBquell()));
     ASSERT_NE(view, nullptr);
     const QRect rect = view->visualRect(view->model()->index(3, 0));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.center());
@@ -269,7 +270,7 @@ TEST_F(RefreshTest, FailedRefreshAtTheOpeningLeavesTheAxesAloneOnTheCanvas) {
     const auto shown = opening->CAgraph()->Backdrop();
     ASSERT_TRUE(shown);
     EXPECT_NE(shown, ProcModule::qbild); // the refresh's unfinished picture is not shown
-    const QImage image = shown->image();
+    const QImage image = imageOf(*shown);
     EXPECT_TRUE(near(image.pixel(10, 149), 120, 120, 120));  // x axis
     EXPECT_TRUE(near(image.pixel(150, 280), 120, 120, 120)); // y axis
     int coloured = 0;

@@ -8,6 +8,7 @@
 #include "shell/menu_bar1.h"
 #include "shell/startup.h"
 #include "support/child_process.h"
+#include "support/framework_access.h"
 #include "workspace/main_window.h"
 #include "workspace/proc_module.h"
 
@@ -225,7 +226,7 @@ private:
 };
 
 QAction* menuAction(const fw::Ref<fw::Window>& window, const QString& text) {
-    for (QAction* action : window->widget()->findChildren<QAction*>())
+    for (QAction* action : widgetOf(*window)->findChildren<QAction*>())
         if (action->text() == text) return action;
     return nullptr;
 }
@@ -277,7 +278,7 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
         auto bar = MenuBar1::_implicitInstance;
         seen.registered = !road.app.isNil() && fw::_GetAppObject() == road.app;
         seen.oneMenuBar = !bar.isNil() && road.app->MenuBar() == bar && main && main->MenuBar() == bar;
-        seen.mainOpen = main && main->widget()->isVisible();
+        seen.mainOpen = main && widgetOf(*main)->isVisible();
         seen.points = ProcModule::punktanz;
         seen.hiDpi = fw::Application::SupportsHiDPI();
         if (auto helper = fw::RuntimeExceptionHelper()) seen.helperSignature = helper->Signature();
@@ -289,7 +290,7 @@ TEST(Road, StartsUpRunsUntilQuitAndExitsWithZero) {
             choose(main, QString::fromUtf8("Über Tessavorlink..."));
             seen.openedByAbout = pictures.opened();
             auto about = fw::_GetImplicitWindow("WIInfo.WIInfo");
-            seen.aboutShown = about && about->widget()->isVisible() && about->MenuBar().isNil();
+            seen.aboutShown = about && widgetOf(*about)->isVisible() && about->MenuBar().isNil();
             seen.mainStillOpen = main->isOpen();
             choose(main, "Quit");
         }
@@ -384,7 +385,7 @@ TEST(Road, RunsAgainInTheSameProcessWithANewMenuBarAndWindow) {
 
 TEST(Road, ClosingTheLastWindowEndsTheProgram) {
     Road road;
-    road.inLoop = [] { fw::_GetImplicitWindow("main.main")->widget()->close(); };
+    road.inLoop = [] { widgetOf(*fw::_GetImplicitWindow("main.main"))->close(); };
     EXPECT_EQ(road.run(), 0);
     EXPECT_TRUE(road.loopRan);
     EXPECT_FALSE(road.timedOut);
@@ -398,16 +399,16 @@ TEST(Road, MenuShortcutsWorkWhileTheAboutWindowIsActive) {
     road.inLoop = [&] {
         auto mainWindow = fw::_GetImplicitWindow("main.main");
         if (!mainWindow) return;
-        QWidget* main = mainWindow->widget();
+        QWidget* main = widgetOf(*mainWindow);
         main->activateWindow();
         if (!QTest::qWaitForWindowActive(main)) return;
         QTest::keyClick(main, Qt::Key_I, Qt::ControlModifier);
         auto about = fw::_GetImplicitWindow("WIInfo.WIInfo");
         aboutOpened = !about.isNil();
         if (!about) return;
-        about->widget()->activateWindow();
-        aboutActive = QTest::qWaitForWindowActive(about->widget());
-        QTest::keyClick(about->widget(), Qt::Key_Q, Qt::ControlModifier);
+        widgetOf(*about)->activateWindow();
+        aboutActive = QTest::qWaitForWindowActive(widgetOf(*about));
+        QTest::keyClick(widgetOf(*about), Qt::Key_Q, Qt::ControlModifier);
     };
     EXPECT_EQ(road.run(), 0);
     EXPECT_TRUE(road.loopRan);
@@ -448,7 +449,7 @@ TEST(Road, QtOptionsOnTheCommandLineChangeNothing) {
         direction = QGuiApplication::layoutDirection();
         auto main = fw::_GetImplicitWindow("main.main");
         if (!main) return fw::RuntimeQuit();
-        if (QWindow* handle = main->widget()->windowHandle()) title = handle->title().toStdString();
+        if (QWindow* handle = widgetOf(*main)->windowHandle()) title = handle->title().toStdString();
         choose(main, "Quit");
     };
     EXPECT_EQ(road.run(), 0);

@@ -2,6 +2,7 @@
 
 #include "framework/array.h"
 #include "framework/picture.h"
+#include "support/framework_access.h"
 
 #include <QColor>
 #include <QImage>
@@ -32,7 +33,7 @@ inline std::set<Pixel> paintedPixels(const QImage& image) {
 }
 
 inline std::set<Pixel> paintedPixels(const fw::Picture& picture) {
-    return paintedPixels(picture.image());
+    return paintedPixels(imageOf(picture));
 }
 
 // Every pixel of the rectangle between two corners, both included.

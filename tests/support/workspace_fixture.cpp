@@ -1,4 +1,5 @@
 #include "support/workspace_fixture.h"
+#include "support/framework_access.h"
 
 #include "framework/dispatch.h"
 #include "framework/fault_injection.h"
@@ -51,7 +52,7 @@ void WorkspaceFixture::pushTransformieren() {
 void WorkspaceFixture::editSourceCell(std::int64_t row, std::int64_t column, const std::string& text) {
     auto list = window()->LBquell();
     list->Cell(row, column, text);
-    fw::dispatchGuarded([&] { list->on_cell_lost_focus(row, column); });
+    fw::dispatchGuarded([&] { cellLostFocusHandlerOf (*list)(row, column); });
     QCoreApplication::processEvents();
 }
 

@@ -1,6 +1,7 @@
 #include "detail/menu_bar_binding.h"
 
 #include "detail/menu_host.h"
+#include "detail/passkey.h"
 #include "detail/window_frame.h"
 #include "framework/application.h"
 #include "framework/dispatch.h"
@@ -110,7 +111,7 @@ void MenuBarBinding::choose(MenuItem& item) {
     auto* frame = dynamic_cast<WindowFrame*>(QApplication::activeWindow());
     // A copy: the handler may replace itself, and the table's entry with it.
     Ref<Delegate> handler = frame && frame->menuHandler ? frame->menuHandler(name) : nullptr;
-    if (auto app = _GetAppObject(); !handler && app) handler = app->menuHandler(name, MenuKey());
+    if (auto app = _GetAppObject(); !handler && app) handler = app->menuHandler(name, passkey);
     if (handler)
         handler->Invoke<bool>();
     else

@@ -1,5 +1,7 @@
 #include "detail/picture_view.h"
 
+#include "detail/passkey.h"
+
 #include <QImage>
 #include <QPainter>
 
@@ -9,14 +11,14 @@ namespace fw::detail {
 
 void PictureView::setPicture(const Ref<Picture>& picture) {
     // A picture shown is a picture finished: its painter ends before anything reads it.
-    if (picture) picture->finishDrawing();
+    if (picture) picture->finishDrawing(passkey);
     m_picture = picture;
     update();
 }
 
 void PictureView::paintEvent(QPaintEvent*) {
-    if (!m_picture || !m_picture->isConstructed()) return;
-    const QImage& image = std::as_const(*m_picture).image();
+    if (!m_picture || !m_picture->isConstructed(passkey)) return;
+    const QImage& image = std::as_const(*m_picture).image(passkey);
     QPainter painter(this);
     if (m_placement == Placement::TopLeft) {
         painter.drawImage(QPoint(0, 0), image);

@@ -4,6 +4,7 @@
 #include "framework/menu_handlers.h"
 #include "framework/menu_item.h"
 #include "framework/object.h"
+#include "framework/passkey.h"
 
 #include <cstdint>
 #include <string>
@@ -36,7 +37,7 @@ public:
     // The handler (a delegate returning bool, no arguments) runs when the item of that Name is chosen.
     void _AddMenuHandler(std::string_view itemName, const Ref<Delegate>& handler);
     // Framework side: the handler bound to the name, or nil.
-    Ref<Delegate> menuHandler(std::string_view itemName, MenuKey) const;
+    Ref<Delegate> menuHandler(std::string_view itemName, Passkey) const;
 
     void _SanityCheckWDDM();
     // Qt 6 is high-DPI aware by itself; the flag is only recorded.

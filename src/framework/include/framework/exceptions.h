@@ -7,6 +7,8 @@
 
 namespace fw {
 
+class ClassInfo;
+
 // The framework's run-time failures. Every one carries the name of its class, so that a report
 // can say what went wrong without RTTI tricks.
 class RuntimeException : public std::runtime_error {
@@ -21,6 +23,8 @@ public:
     public:                                                                                                  \
         using Base::Base;                                                                                    \
         std::string_view className() const override { return #Name; }                                        \
+        /* The run-time class of a caught exception of this class. */                                        \
+        static ClassInfo& classInfo();                                                                       \
     };
 
 // An operation through a nil reference.

@@ -18,7 +18,7 @@ public:
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
-    QWidget* childArea() const override { return widget(); }
+    QWidget* childArea() const override;
     void geometryChanged() override;
 
 private:

@@ -19,8 +19,8 @@ public:
     void Image(const Ref<Picture>& picture); // nil: the well is empty
 
     // Framework side: what the plug-in's entry points do.
-    Ref<Picture> imageValue() const { return m_image; }
-    void setImageValue(const Ref<Picture>& picture);
+    Ref<Picture> imageValue(Passkey) const { return m_image; }
+    void setImageValue(Passkey, const Ref<Picture>& picture);
 
 protected:
     QWidget* createWidget(QWidget* parent) override;

@@ -22,7 +22,7 @@ namespace fw {
 class Listbox : public RectControl {
     FW_OBJECT(Listbox, RectControl)
 public:
-    enum CellTypes : std::int64_t { TypeDefault = 0, TypeNormal = 1, TypeCheckbox = 2, TypeEditable = 3 };
+    enum CellTypes : std::int64_t { TypeDefault = 0, TypeNormal = 1, TypeEditable = 3 };
 
     Listbox();
     ~Listbox() override;
@@ -58,9 +58,10 @@ public:
 
     // "CellLostFocus" (kEventListboxCellLostFocus): the delegate takes the list, row and column.
     void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) override;
-
-    // Framework side: the event hook set by RuntimeAddEventHandler.
-    std::function<void(std::int64_t row, std::int64_t column)> on_cell_lost_focus;
+    // Framework side: what a closed cell editor runs, once "CellLostFocus" is bound.
+    const std::function<void(std::int64_t row, std::int64_t column)>& cellLostFocusHandler(Passkey) const {
+        return m_onCellLostFocus;
+    }
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
@@ -71,6 +72,7 @@ private:
     void checkCell(std::int64_t row, std::int64_t column) const;
     void applyColumnWidths();
     void cellEditorClosed(std::int64_t row, std::int64_t column);
+    std::function<void(std::int64_t row, std::int64_t column)> m_onCellLostFocus;
     std::unique_ptr<Impl> m_impl;
 };
 

@@ -8,17 +8,6 @@
 
 namespace fw {
 
-namespace detail {
-class MenuBarBinding;
-}
-
-// Only the framework's menu binding asks for a bound handler: program code binds handlers, and the
-// binding decides which one a chosen item runs.
-class MenuKey {
-    friend class detail::MenuBarBinding;
-    MenuKey() = default;
-};
-
 // Menu handlers bound by item name: delegates returning bool, taking no arguments. The application
 // and each window keep one table; binding a name again replaces its handler.
 class MenuHandlers {

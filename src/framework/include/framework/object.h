@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace fw {
 
@@ -32,6 +33,12 @@ public:
     std::optional<PropertyValue> property(std::string_view name) const;
 
     template <class T> Ref<T> self() { return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this())); }
+    // This object, as its own class T, for a callback that must not keep it alive; expired when the
+    // object is not held by a reference.
+    template <class T> std::weak_ptr<T> weakSelf() {
+        static_assert(std::is_base_of_v<Object, T>);
+        return std::static_pointer_cast<T>(weak_from_this().lock());
+    }
 
 private:
     std::map<std::string, PropertyValue, std::less<>> m_storedValues;

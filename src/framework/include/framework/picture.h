@@ -3,6 +3,7 @@
 #include "framework/color.h"
 #include "framework/graphics.h"
 #include "framework/object.h"
+#include "framework/passkey.h"
 
 #include <memory>
 #include <string>
@@ -48,16 +49,16 @@ public:
     static std::string resourcesFolderFor(std::string_view executable);
 
     // Framework side.
-    bool isConstructed() const;
+    bool isConstructed(Passkey) const { return isConstructed(); }
     // The pixels, to read or to change directly; drawing in progress is finished first.
-    const QImage& image() const;
-    QImage& image();
+    const QImage& image(Passkey) const;
+    QImage& image(Passkey);
     // The painter of a run of drawing calls, begun on first use and kept until the pixels are read or
     // the picture is shown.
-    detail::PicturePainter& painter();
-    void finishDrawing() const;
+    detail::PicturePainter& painter(Passkey);
+    void finishDrawing(Passkey) const { finishDrawing(); }
     // Still all white, as Constructor made it.
-    bool isBlank() const { return m_blank; }
+    bool isBlank(Passkey) const { return m_blank; }
 
     // The drawing settings that outlive each Graphics fetch.
     struct State {
@@ -66,9 +67,12 @@ public:
         Color foreColor;    // black
         float textSize = 0; // 0: the default size
     };
-    State& state() { return m_state; }
+    State& state(Passkey) { return m_state; }
 
 private:
+    bool isConstructed() const;
+    void finishDrawing() const;
+
     std::unique_ptr<QImage> m_image;
     // Declared after the image, so that it ends before the image goes.
     mutable std::unique_ptr<detail::PicturePainter> m_painter;

@@ -13,6 +13,8 @@ namespace fw {
 // The value types a property can take. Enumerations are held as Integer, FontUnit in one byte.
 enum class PropertyType { Boolean, Integer, Enumeration, FontUnit, Single, Color, String };
 std::string_view propertyTypeName(PropertyType type);
+// The name with its indefinite article, for messages: "an Integer", "a String".
+std::string propertyTypeWithArticle(PropertyType type);
 
 // Boolean: bool; Integer and Enumeration: int64; FontUnit: uint8; Single: float; Color; String: UTF-8.
 using PropertyValue = std::variant<bool, std::int64_t, std::uint8_t, float, Color, std::string>;

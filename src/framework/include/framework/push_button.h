@@ -24,16 +24,16 @@ public:
 
     // "Action" (kEventPushButtonAction): the delegate takes the button.
     void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate) override;
-    bool pressIfDefault() override;
-
-    // Framework side: the event hook set by RuntimeAddEventHandler.
-    std::function<void()> on_action;
+    bool pressIfDefault(Passkey) override;
+    // Framework side: what a click runs, once "Action" is bound.
+    const std::function<void()>& actionHandler(Passkey) const { return m_onAction; }
 
 protected:
     QWidget* createWidget(QWidget* parent) override;
 
 private:
     void runAction();
+    std::function<void()> m_onAction;
     std::string m_caption;
     bool m_default = false;
 };

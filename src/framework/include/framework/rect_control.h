@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/object.h"
+#include "framework/passkey.h"
 
 #include <cstdint>
 #include <memory>
@@ -78,16 +79,16 @@ public:
     virtual void bindEvent(std::int64_t eventNumber, const Ref<Delegate>& delegate);
 
     // Framework side.
-    QWidget* widget() const;
+    QWidget* widget(Passkey) const { return widget(); }
     // Makes the window the control's own, unless it already belongs to one that is still there.
-    void attachToWindow(const Ref<fw::Window>& window);
+    void attachToWindow(Passkey, const Ref<fw::Window>& window);
     // Index, readable from any thread: windows look their controls up by name from anywhere.
-    std::int64_t controlSetIndex() const;
+    std::int64_t controlSetIndex(Passkey) const;
     // Puts the widget into its window or group box at its table position.
-    void applyGeometry();
+    void applyGeometry(Passkey) { applyGeometry(); }
     // Return was pressed in the window: a default button that can be pressed pushes itself and
     // says so.
-    virtual bool pressIfDefault() { return false; }
+    virtual bool pressIfDefault(Passkey) { return false; }
 
 protected:
     // Makes the control's Qt widget; called by Constructor(), which then calls updateLook().
@@ -102,6 +103,8 @@ protected:
     virtual void geometryChanged() {}
 
 private:
+    QWidget* widget() const;
+    void applyGeometry();
     void tabOrderChanged();
 
     std::weak_ptr<fw::Window> m_window;

@@ -32,7 +32,6 @@ public:
     T* ptr() const { return m_ptr.get(); }
     const std::shared_ptr<T>& shared() const { return m_ptr; }
     std::weak_ptr<T> weak() const { return m_ptr; }
-    long useCount() const { return m_ptr.use_count(); }
 
     // Takes the object as class U: nil stays nil, an object of another class raises IllegalCastException.
     template <class U> Ref<U> as() const {

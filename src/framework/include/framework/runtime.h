@@ -33,7 +33,8 @@ std::exception_ptr RuntimeTakePendingFailure();
 // an Object, as _CallFunctionWithExceptionHandling does, else IllegalCastException; nil removes it.
 void _RuntimeSetExceptionHelper(const Ref<Delegate>& helper);
 Ref<Delegate> RuntimeExceptionHelper();
-// The framework's runtime class registration (boxed values, exceptions, message dialog, ...).
+// The framework's runtime class registration: the classes the framework defines, its exceptions
+// among them, become known.
 void RuntimeRegisterClasses();
 // Completes the framework's set-up and calls `lateStartup` (a delegate taking and returning nothing)
 // exactly once; a failure of the callback passes back out.

@@ -2,6 +2,7 @@
 
 #include "framework/color.h"
 #include "framework/object.h"
+#include "framework/passkey.h"
 #include "framework/rect_control.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ public:
     // Allocates a control of class T for this window, not yet constructed.
     template <class T> Ref<T> __New() {
         auto control = RuntimeNewObject<T>();
-        control->attachToWindow(self<Window>());
+        adopt(*control);
         return control;
     }
     // Several controls may share one name with different indexes (a control set).
@@ -89,12 +90,14 @@ public:
 
     // Framework side: the top-level widget, the widget that holds the controls (both null once
     // the window has closed), and the registered controls with their names.
-    QWidget* widget() const;
-    QWidget* contentWidget() const;
-    std::vector<std::pair<std::string, Ref<RectControl>>> registeredControls() const;
+    QWidget* widget(Passkey) const { return widget(); }
+    QWidget* contentWidget(Passkey) const { return contentWidget(); }
+    std::vector<std::pair<std::string, Ref<RectControl>>> registeredControls(Passkey) const {
+        return registeredControls();
+    }
     // A control's TabIndex or parent changed. While the window is being built the focus order is
     // set once its controls are complete; after that it follows every change at once.
-    void tabOrderChanged();
+    void tabOrderChanged(Passkey) { tabOrderChanged(); }
 
 protected:
     // The construction events; a class that implements one overrides it (and declares it with
@@ -105,6 +108,11 @@ protected:
 
 private:
     struct Impl;
+    void adopt(RectControl& control);
+    QWidget* widget() const;
+    QWidget* contentWidget() const;
+    std::vector<std::pair<std::string, Ref<RectControl>>> registeredControls() const;
+    void tabOrderChanged();
     void ensureWidgets() const;
     void applyFlags() const;
     void applySize() const;
@@ -115,9 +123,6 @@ private:
     void markClosed();
     bool pressDefaultButton();
     void applyTabOrder() const;
-    // A frame setting of the table, read, or changed and then shown by `apply`.
-    template <class T> T setting(T Impl::*field) const;
-    template <class T> void changeSetting(T Impl::*field, T value, void (Window::*apply)() const);
     std::unique_ptr<Impl> m_impl;
 };
 
