@@ -139,6 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"WindowSize", [](ShownWindow& w) { w.Width(360); }},
         ChangeCase{"CanvasBackdrop",
                    [](ShownWindow& w) { control<Canvas>(w, "Canvas1")->Backdrop(filled(40, 40, Qt::blue)); }},
+        ChangeCase{"CanvasBackdropDrawnOnAndGivenAgain",
+                   [](ShownWindow& w) {
+                       auto canvas = control<Canvas>(w, "Canvas1");
+                       auto picture = canvas->Backdrop();
+                       picture->Graphics()->ForeColor(RGB(0, 0, 255));
+                       picture->Graphics()->DrawLine(0, 20, 39, 20);
+                       canvas->Backdrop(picture);
+                   }},
         ChangeCase{"CanvasBackdropNil",
                    [](ShownWindow& w) { control<Canvas>(w, "Canvas1")->Backdrop(nullptr); }},
         ChangeCase{"ImageWellImage",
