@@ -23,8 +23,14 @@ enum class Step { Allocate, Construct, Register, Picture, Table, Event, None };
 std::vector<Step> seen; // by the probe's own hooks
 Step failing = Step::None;
 
+void PrintTo(Step step, std::ostream* os) {
+    constexpr const char* names[] = {"Allocate", "Construct", "Register", "Picture",
+                                     "Table",    "Event",     "None"};
+    *os << names[int(step)];
+}
+
 void reach(Step step) {
-    if (step == failing) throw RuntimeException("the probe fails to " + std::to_string(int(step)));
+    if (step == failing) throw RuntimeException("the probe fails as the case asks");
     seen.push_back(step);
 }
 
