@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -104,18 +105,19 @@ TEST_P(FocusOrderTies, KeepListOrderAtAnySize) {
     for (std::size_t i = 1; i < count; ++i)
         list[i] = {i % 3 == 0 ? 0 : FocusEntry::kWindow, std::int64_t(3 - i % 4)};
 
-    // Each container's entries value by value, each value's in list order; the container's right
-    // after it.
-    auto inOrder = [&](auto& self, std::size_t container, std::vector<std::size_t>& order) -> void {
-        for (std::int64_t value = -10; value <= 10; ++value)
+    // A container's entries by TabIndex, ties in list order.
+    auto byTabIndex = [&](std::size_t container) {
+        std::vector<std::size_t> entries;
+        for (std::int64_t value = 0; value <= 3; ++value)
             for (std::size_t i = 0; i < count; ++i)
-                if (list[i].container == container && list[i].tabIndex == value) {
-                    order.push_back(i);
-                    if (i == 0) self(self, 0, order);
-                }
+                if (list[i].container == container && list[i].tabIndex == value) entries.push_back(i);
+        return entries;
     };
     std::vector<std::size_t> expected;
-    inOrder(inOrder, FocusEntry::kWindow, expected);
+    for (std::size_t entry : byTabIndex(FocusEntry::kWindow)) {
+        expected.push_back(entry);
+        if (entry == 0) std::ranges::copy(byTabIndex(0), std::back_inserter(expected));
+    }
     ASSERT_EQ(expected.size(), count);
     EXPECT_EQ(focusOrder(list), expected);
 }
