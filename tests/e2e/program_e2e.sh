@@ -31,6 +31,20 @@ is_colour() { # plot x, plot y, expected name: red, blue, grey
     esac || { echo "   pixel ($1, $2) is $rgb, expected $3"; return 1; }
 }
 
+# The content y of the middle of each row of the source list that holds text, top to bottom, in the
+# last screenshot. A row is one line of the font high, so the rows are found on screen: each is a band
+# of pixel lines with dark pixels between the list's borders (486, 90, 60 x 160).
+source_rows() {
+    local top=91 height=158
+    convert "$work/screen.png" -crop "56x$height+$((X + 488))+$((Y + MENU + top))" +repage \
+        -colorspace gray -threshold 50% -negate -scale "1x$height!" -depth 8 txt:- |
+        sed -nE 's/^0,([0-9]+): \(([0-9]+).*/\1 \2/p' |
+        awk -v top=$top 'BEGIN { start = -1 }
+            $2 > 0 { if (start < 0) start = $1; last = $1; next }
+            start >= 0 { print top + int((start + last) / 2); start = -1 }
+            END { if (start >= 0) print top + int((start + last) / 2) }'
+}
+
 click_content() { # content x, content y
     xdotool mousemove --sync $((X + $1)) $((Y + MENU + $2)) click 1
     sleep 0.3
@@ -53,6 +67,8 @@ check "grey y axis" is_colour 150 250 grey
 check "image vertex (190, 109) is red" is_colour 190 109 red
 check "image edge at (190, 130) is red" is_colour 190 130 red
 check "background is white" is_colour 60 60 white
+mapfile -t rows < <(source_rows)
+check "the source list shows its nine points (rows found at ${rows[*]})" test "${#rows[@]}" -eq 9
 
 # m1 = 2 doubles every x of the image; the source stays where it was.
 click_content 50 34
@@ -66,7 +82,7 @@ check "after m1 = 2 the image edge at (230, 130) is red" is_colour 230 130 red
 
 # Point 4 (row 3, column 0) becomes 2.5: source vertex (250, 69), image vertex (350, 69) off the plot.
 check "before editing point 4 the plot pixel (290, 89) is white" is_colour 290 89 white
-click_content 500 $((90 + 3 * 16 + 8))
+click_content 500 "${rows[3]:-0}"
 xdotool type --delay 50 "2.5"
 xdotool key Tab
 shot

@@ -1,3 +1,4 @@
+#include "framework/add_control.h"
 #include "framework/canvas.h"
 #include "framework/edit_field.h"
 #include "framework/group_box.h"
@@ -12,6 +13,7 @@
 #include "framework/static_text.h"
 #include "framework/window.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -35,24 +37,12 @@ class ControlsWindow : public Window {
 };
 FW_DEFINE_CLASS(ControlsWindow, "ControlsWindow", FW_NO_PROPERTIES)
 
-class ControlsTest : public ::testing::Test {
+class ControlsTest : public WindowFixture<ControlsWindow> {
 protected:
-    void SetUp() override {
-        window = RuntimeNewObject<ControlsWindow>();
-        window->Constructor();
-    }
-    void TearDown() override {
-        window->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    // The steps a window's CreateControls takes for one control.
+    // What a window's CreateControls does for one control.
     template <class T> Ref<T> add(const std::string& name, std::initializer_list<LayoutItem> items) {
-        auto control = window->__New<T>();
-        control->Constructor();
-        window->_AddControl(name, control);
-        _SetProperties(*window->_ControlByName(name), LayoutTable(items));
-        return control;
+        addControl<T>(*window, {.name = name, .table = LayoutTable(items)});
+        return window->_ControlByName(name).template as<T>();
     }
     QPoint windowPosition(const Ref<RectControl>& control) const {
         return widgetOf(*control)->mapTo(contentWidgetOf(*window), QPoint(0, 0));
@@ -64,8 +54,6 @@ protected:
         imageOf(*picture).fill(colour);
         return picture;
     }
-
-    Ref<ControlsWindow> window;
 };
 
 // Every item that the tables of a class carry, in the tables' order.

@@ -13,8 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -429,6 +431,79 @@ TEST(Graphics, FillAfterAWideLineHasNoOutline) {
     after->Graphics()->FillPolygon(vertexList({10, 10, 18, 10, 10, 18}));
     EXPECT_EQ(paintedPixels(*after), paintedPixels(*alone));
 }
+
+// A run of calls drawn with no read in between gives the pixels of the same calls each followed by
+// a read, which ends the picture's painter and whatever it kept: the painter's pen, brush and
+// composition must follow every change, however the calls alternate.
+using Step = std::function<void(Picture&)>;
+
+struct RunCase {
+    const char* name;
+    std::vector<Step> steps;
+};
+
+void PrintTo(const RunCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+Step colour(std::int64_t r, std::int64_t g, std::int64_t b, std::int64_t alpha = 0) {
+    return [=](Picture& p) { p.Graphics()->ForeColor(RGB(r, g, b, alpha)); };
+}
+Step pen(double size) {
+    return [=](Picture& p) { p.Graphics()->PenWidth(size); };
+}
+Step line(double x1, double y1, double x2, double y2) {
+    return [=](Picture& p) { p.Graphics()->DrawLine(x1, y1, x2, y2); };
+}
+Step fill(std::vector<std::int64_t> corners) {
+    return [=](Picture& p) { p.Graphics()->FillPolygon(vertexList(corners)); };
+}
+const Step triangle = fill({2, 2, 20, 2, 2, 20});
+const Step otherTriangle = fill({28, 28, 10, 28, 28, 10});
+const Step diagonal = line(1, 25, 25, 1);
+const Step otherDiagonal = line(5, 29, 29, 5);
+
+class UnreadRun : public testing::TestWithParam<RunCase> {};
+
+TEST_P(UnreadRun, DrawsWhatTheSameCallsDrawWithAReadAfterEach) {
+    for (std::int64_t depth : {16, 32}) {
+        SCOPED_TRACE(testing::Message() << "depth " << depth);
+        auto run = newPicture(30, 30, depth), stepwise = newPicture(30, 30, depth);
+        for (const Step& step : GetParam().steps) {
+            step(*run);
+            step(*stepwise);
+            (void)imageOf(std::as_const(*stepwise));
+        }
+        EXPECT_EQ(pixelDigest(imageOf(*run)), pixelDigest(imageOf(*stepwise)));
+        EXPECT_FALSE(paintedPixels(*run).empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, UnreadRun,
+    testing::Values(
+        RunCase{"FillsInTwoColours", {colour(255, 0, 0), triangle, colour(0, 0, 255), otherTriangle}},
+        RunCase{"FillsInOneColourWithTwoAlphas",
+                {colour(0, 0, 255), triangle, colour(0, 0, 255, 150), otherTriangle}},
+        RunCase{"LinesInTwoColours", {colour(255, 0, 0), diagonal, colour(0, 0, 255), otherDiagonal}},
+        RunCase{"LinesOfTwoSizes", {pen(1), diagonal, pen(4), otherDiagonal, pen(1), line(0, 10, 10, 0)}},
+        RunCase{"PointsInTwoColours",
+                {colour(255, 0, 0), line(3, 3, 3, 3), colour(0, 0, 255), line(6, 6, 6, 6)}},
+        RunCase{"LineFillLineAlike", {diagonal, triangle, otherDiagonal}},
+        RunCase{"FillLineFillInAnotherColour",
+                {colour(255, 0, 0), triangle, diagonal, colour(0, 160, 0), otherTriangle}},
+        RunCase{"AxisLineThenSlantedLineInAnotherColour",
+                {pen(2), colour(255, 0, 0), line(0, 15, 29, 15), colour(0, 0, 255), diagonal}},
+        RunCase{"TextThenLineInAnotherColour",
+                {colour(255, 0, 0), [](Picture& p) { p.Graphics()->DrawString("Hx", 2, 14); },
+                 colour(0, 0, 255), diagonal}},
+        RunCase{"ClearThenTranslucentFill",
+                {triangle, [](Picture& p) { p.Graphics()->ClearRect(5, 5, 10, 10); }, colour(0, 160, 0, 100),
+                 otherTriangle, fill({0, 0, 15, 0, 0, 15})}},
+        RunCase{"PictureMadeAnewMidRun",
+                {colour(255, 0, 0), diagonal, triangle, [](Picture& p) { p.Constructor(24, 30, 16); },
+                 otherDiagonal, otherTriangle}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Pictures from the resources folder
 

@@ -1,3 +1,4 @@
+#include "framework/add_control.h"
 #include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/edit_field.h"
@@ -7,6 +8,7 @@
 #include "framework/push_button.h"
 #include "framework/window.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,56 +44,37 @@ public:
 protected:
     void CreateControls() override {
         add<EditField>("TEmat", {{"Left", 20}, {"Top", 14}, {"Width", 60}, {"Height", 40}, {"Text", "1"}});
-        add<PushButton>("PushButton1", {{"Left", 20},
-                                        {"Top", 131},
-                                        {"Width", 122},
-                                        {"Height", 20},
-                                        {"Caption", "Transformieren"},
-                                        {"Default", true}});
-        RuntimeAddEventHandler(_ControlByName("PushButton1"), kEventPushButtonAction,
-                               RuntimeCreateDelegate(&EventWindow::PushButton1_Action, self<EventWindow>(),
-                                                     "( PushButton )", 1));
+        add<PushButton>(
+            "PushButton1",
+            {{"Left", 20},
+             {"Top", 131},
+             {"Width", 122},
+             {"Height", 20},
+             {"Caption", "Transformieren"},
+             {"Default", true}},
+            handledBy(*this, kEventPushButtonAction, &EventWindow::PushButton1_Action, "( PushButton )"));
         add<PushButton>("Other",
                         {{"Left", 20}, {"Top", 160}, {"Width", 60}, {"Height", 20}, {"Caption", "Other"}});
-        auto list = add<Listbox>("LBquell", {{"Left", 200}, {"Top", 10}, {"Width", 60}, {"Height", 160}});
+        add<Listbox>("LBquell", {{"Left", 200}, {"Top", 10}, {"Width", 60}, {"Height", 160}});
+        auto list = _ControlByName("LBquell").as<Listbox>();
         list->AddRow({"0", "0"});
         list->CellTypeAt(0, 0, Listbox::TypeEditable);
     }
 
 private:
-    template <class T> Ref<T> add(const std::string& name, std::initializer_list<LayoutItem> items) {
-        auto control = __New<T>();
-        control->Constructor();
-        _AddControl(name, control);
-        _SetProperties(*control, LayoutTable(items));
-        return control;
+    template <class T>
+    void add(std::string_view name, std::initializer_list<LayoutItem> items, ControlEvent event = {}) {
+        addControl<T>(*this, {.name = name, .table = LayoutTable(items), .event = std::move(event)});
     }
 };
 FW_DEFINE_CLASS(EventWindow, "EventWindow", FW_NO_PROPERTIES)
 
-class EventsTest : public ::testing::Test {
+class EventsTest : public WindowFixture<EventWindow> {
 protected:
-    void SetUp() override {
-        setExceptionReporter([this](std::string_view className, std::string_view message) {
-            reported.push_back(std::string(className) + ": " + std::string(message));
-        });
-        window = RuntimeNewObject<EventWindow>();
-        window->Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
-    }
-    void TearDown() override {
-        window->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setExceptionReporter({});
-    }
-
     Ref<PushButton> button(const char* name = "PushButton1") const {
         return window->_ControlByName(name).as<PushButton>();
     }
     QWidget* widget(const char* name) const { return widgetOf(*window->_ControlByName(name)); }
-
-    Ref<EventWindow> window;
-    std::vector<std::string> reported;
 };
 
 TEST_F(EventsTest, AClickRunsTheBoundHandlerWithTheButton) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <ostream>
 #include <string>
@@ -92,6 +93,37 @@ const OrderCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Entries, FocusOrderTest, ::testing::ValuesIn(kCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Ties among many entries: a sort that keeps ties in order only for short lists (as plain sorts do up
+// to 16 or so elements) reorders these. Entry 0 is a container holding every third entry; the
+// TabIndexes take four values, counting down, so that each value recurs all through the list.
+class FocusOrderTies : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(FocusOrderTies, KeepListOrderAtAnySize) {
+    const std::size_t count = GetParam();
+    std::vector<FocusEntry> list(count);
+    for (std::size_t i = 1; i < count; ++i)
+        list[i] = {i % 3 == 0 ? 0 : FocusEntry::kWindow, std::int64_t(3 - i % 4)};
+
+    // A container's entries by TabIndex, ties in list order.
+    auto byTabIndex = [&](std::size_t container) {
+        std::vector<std::size_t> entries;
+        for (std::int64_t value = 0; value <= 3; ++value)
+            for (std::size_t i = 0; i < count; ++i)
+                if (list[i].container == container && list[i].tabIndex == value) entries.push_back(i);
+        return entries;
+    };
+    std::vector<std::size_t> expected;
+    for (std::size_t entry : byTabIndex(FocusEntry::kWindow)) {
+        expected.push_back(entry);
+        if (entry == 0) std::ranges::copy(byTabIndex(0), std::back_inserter(expected));
+    }
+    ASSERT_EQ(expected.size(), count);
+    EXPECT_EQ(focusOrder(list), expected);
+}
+
+// The main window's sixteen controls, one more, and lists well past any window.
+INSTANTIATE_TEST_SUITE_P(Sizes, FocusOrderTies, ::testing::Values(16, 17, 33, 100, 1000));
 
 TEST(FocusOrder, NestsAsDeepAsTheContainersGo) {
     // Each entry lies in the one before it: a chain far deeper than any window, walked in list order.

@@ -1,3 +1,4 @@
+#include "framework/add_control.h"
 #include "framework/delegate.h"
 #include "framework/dispatch.h"
 #include "framework/edit_field.h"
@@ -7,6 +8,7 @@
 #include "framework/static_text.h"
 #include "framework/window.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -77,41 +79,27 @@ public:
 
 protected:
     void CreateControls() override {
-        auto list = __New<Listbox>();
-        list->Constructor();
-        _AddControl("LBquell", list);
-        _SetProperties(
-            *list,
-            LayoutTable(
-                {{"Left", 10}, {"Top", 10}, {"Width", 60}, {"Height", 160}, {"ColumnWidths", "30,30"}}));
-        RuntimeAddEventHandler(_ControlByName("LBquell"), kEventListboxCellLostFocus,
-                               RuntimeCreateDelegate(&ListWindow::CellLostFocus, self<ListWindow>(),
-                                                     "( Listbox, Integer, Integer )", 1));
-        auto field = __New<EditField>();
-        field->Constructor();
-        _AddControl("Field", field);
-        _SetProperties(*field, LayoutTable({{"Left", 100}, {"Top", 10}, {"Width", 60}, {"Height", 24}}));
+        addControl<Listbox>(
+            *this,
+            {.name = "LBquell",
+             .table = LayoutTable(
+                 {{"Left", 10}, {"Top", 10}, {"Width", 60}, {"Height", 160}, {"ColumnWidths", "30,30"}}),
+             .event = handledBy(*this, kEventListboxCellLostFocus, &ListWindow::CellLostFocus,
+                                "( Listbox, Integer, Integer )")});
+        addControl<EditField>(
+            *this, {.name = "Field",
+                    .table = LayoutTable({{"Left", 100}, {"Top", 10}, {"Width", 60}, {"Height", 24}})});
     }
 };
 FW_DEFINE_CLASS(ListWindow, "ListWindow", FW_NO_PROPERTIES)
 
-class ListboxTest : public ::testing::Test {
+class ListboxTest : public WindowFixture<ListWindow> {
 protected:
     void SetUp() override {
-        setExceptionReporter([this](std::string_view className, std::string_view message) {
-            reported.push_back(std::string(className) + ": " + std::string(message));
-        });
-        window = RuntimeNewObject<ListWindow>();
-        window->Constructor();
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         ListWindow::fill(window->list());
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
         view = qobject_cast<QTableView*>(widgetOf(*window->list()));
         ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        window->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setExceptionReporter({});
     }
 
     QPoint cellCentre(int row, int column) const {
@@ -135,9 +123,7 @@ protected:
             QTest::qWait(5);
     }
 
-    Ref<ListWindow> window;
     QTableView* view = nullptr;
-    std::vector<std::string> reported;
 };
 
 TEST_F(ListboxTest, LooksLikeAPointList) {

@@ -4,6 +4,7 @@
 #include "framework/menu_item.h"
 #include "framework/window.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -415,23 +416,19 @@ TEST_F(EditItems, NothingHappensWithoutAFocusedField) {
 }
 
 // Window-level menu handlers: the active framework window is asked before the application.
-class WindowMenuHandlers : public testing::Test {
+class WindowMenuHandlers : public WindowTestBase {
 protected:
     void SetUp() override {
-        first = open();
-        second = open();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*second)));
+        WindowTestBase::SetUp();
+        first = RuntimeNewObject<Window>();
+        show(*first);
+        second = RuntimeNewObject<Window>();
+        show(*second);
     }
     void TearDown() override {
         first->Close();
         second->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    static Ref<Window> open() {
-        auto window = RuntimeNewObject<Window>();
-        window->Constructor();
-        window->Show();
-        return window;
+        WindowTestBase::TearDown();
     }
     static Ref<Delegate> counting(int& calls) {
         return Delegate::make(std::function<bool()>([&calls] { return ++calls, true; }), "(  ) as Boolean",

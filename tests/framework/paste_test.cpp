@@ -1,5 +1,6 @@
 // Nothing the user pastes is cut: a field without a text limit and a list cell's editor keep a text
 // of any length, and Val reads it whole.
+#include "framework/add_control.h"
 #include "framework/conversions.h"
 #include "framework/delegate.h"
 #include "framework/edit_field.h"
@@ -7,6 +8,7 @@
 #include "framework/listbox.h"
 #include "framework/window.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -42,48 +44,32 @@ public:
 
 protected:
     void CreateControls() override {
-        auto list = __New<Listbox>();
-        list->Constructor();
-        _AddControl("LBquell", list);
-        _SetProperties(*list, LayoutTable({{"Left", 10}, {"Top", 10}, {"Width", 160}, {"Height", 100}}));
-        RuntimeAddEventHandler(_ControlByName("LBquell"), kEventListboxCellLostFocus,
-                               RuntimeCreateDelegate(&PasteWindow::CellLostFocus, self<PasteWindow>(),
-                                                     "( Listbox, Integer, Integer )", 1));
+        addControl<Listbox>(
+            *this, {.name = "LBquell",
+                    .table = LayoutTable({{"Left", 10}, {"Top", 10}, {"Width", 160}, {"Height", 100}}),
+                    .event = handledBy(*this, kEventListboxCellLostFocus, &PasteWindow::CellLostFocus,
+                                       "( Listbox, Integer, Integer )")});
     }
 };
 FW_DEFINE_CLASS(PasteWindow, "PasteWindow", FW_NO_PROPERTIES)
 
-class PasteTest : public ::testing::Test {
+class PasteTest : public WindowFixture<PasteWindow> {
 protected:
-    void SetUp() override {
-        window = RuntimeNewObject<PasteWindow>();
-        window->Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
-    }
-    void TearDown() override {
-        window->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     // As the user does it: the text on the clipboard, then Ctrl+V.
     static void paste(QWidget* target, const std::string& text) {
         QGuiApplication::clipboard()->setText(QString::fromStdString(text));
         QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
     }
     Ref<EditField> field(std::int64_t limitText) {
-        auto field = window->__New<EditField>();
-        field->Constructor();
-        window->_AddControl("TEmat", field);
-        _SetProperties(*field, LayoutTable({{"Left", 200},
-                                            {"Top", 10},
-                                            {"Width", 60},
-                                            {"Height", 40},
-                                            {"LimitText", limitText},
-                                            {"Text", ""}}));
-        return field;
+        addControl<EditField>(*window, {.name = "TEmat",
+                                        .table = LayoutTable({{"Left", 200},
+                                                              {"Top", 10},
+                                                              {"Width", 60},
+                                                              {"Height", 40},
+                                                              {"LimitText", limitText},
+                                                              {"Text", ""}})});
+        return window->_ControlByName("TEmat").as<EditField>();
     }
-
-    Ref<PasteWindow> window;
 };
 
 struct LimitCase {

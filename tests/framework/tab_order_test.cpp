@@ -1,9 +1,11 @@
+#include "framework/add_control.h"
 #include "framework/edit_field.h"
 #include "framework/group_box.h"
 #include "framework/label.h"
 #include "framework/push_button.h"
 #include "framework/window.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 #include "support/workspace_fixture.h"
 
 #include <QApplication>
@@ -35,37 +37,34 @@ public:
     std::vector<ControlRow> rows;
 
 protected:
-    // Registered first, then given its table values, as the program's windows do.
     void CreateControls() override {
         for (const ControlRow& row : rows) {
-            Ref<RectControl> control = make(row.kind);
-            control->Constructor();
-            _AddControl(row.name, control);
-            control->Name(row.name);
-            control->InitialParent(row.parent);
-            control->Left(10);
-            control->Top(10);
-            control->Width(row.kind == Kind::Box ? 300 : 60);
-            control->Height(row.kind == Kind::Box ? 200 : 24);
-            control->TabIndex(row.tabIndex);
-            control->Enabled(row.kind != Kind::DisabledField);
+            const bool box = row.kind == Kind::Box;
+            const std::string table = LayoutTable({{"Name", row.name},
+                                                   {"InitialParent", row.parent},
+                                                   {"Left", 10},
+                                                   {"Top", 10},
+                                                   {"Width", box ? 300 : 60},
+                                                   {"Height", box ? 200 : 24},
+                                                   {"TabIndex", row.tabIndex},
+                                                   {"Enabled", row.kind != Kind::DisabledField}});
+            add(row.kind, {.name = row.name, .table = table});
         }
     }
 
 private:
-    Ref<RectControl> make(Kind kind) {
+    void add(Kind kind, const NewControl<RectControl>& control) {
         switch (kind) {
         case Kind::Field:
         case Kind::DisabledField:
-            return __New<EditField>();
+            return addControl<EditField>(*this, control);
         case Kind::Button:
-            return __New<PushButton>();
+            return addControl<PushButton>(*this, control);
         case Kind::Label:
-            return __New<Label>();
+            return addControl<Label>(*this, control);
         case Kind::Box:
-            return __New<GroupBox>();
+            return addControl<GroupBox>(*this, control);
         }
-        return {};
     }
 };
 FW_DEFINE_CLASS(TabWindow, "TabWindow", FW_NO_PROPERTIES)
@@ -97,18 +96,10 @@ std::vector<std::string> walk(const Window& window, QWidget* start, std::size_t 
     return seen;
 }
 
-class TabOrderTest : public ::testing::Test {
+class TabOrderTest : public WindowFixture<TabWindow, false> {
 protected:
-    void TearDown() override {
-        if (window) window->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
     void build(std::vector<ControlRow> rows) {
-        window = RuntimeNewObject<TabWindow>();
-        window->rows = std::move(rows);
-        window->Constructor();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
+        WindowFixture::build([&](TabWindow& window) { window.rows = std::move(rows); });
     }
 
     // Tab goes through `order` and back to its first control; Shift+Tab goes the other way.
@@ -122,8 +113,6 @@ protected:
         backwards.insert(backwards.end(), order.rbegin(), order.rend());
         EXPECT_EQ(walk(*window, first, order.size(), true), backwards) << "Shift+Tab";
     }
-
-    Ref<TabWindow> window;
 };
 
 struct OrderCase {

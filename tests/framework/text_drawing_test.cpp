@@ -52,8 +52,8 @@ TEST(Graphics, DrawStringStandsOnItsBaselineInTheForeColour) {
 
 // The same text drawn again, and again with one thing changed: each change shows.
 TEST(Graphics, TextDrawnAgainFollowsEveryChange) {
-    auto draw = [](std::string_view text, float size, Color colour, double x) {
-        auto picture = newPicture(60, 40, 16);
+    auto draw = [](std::string_view text, float size, Color colour, double x, int width = 60) {
+        auto picture = newPicture(width, 40, 16);
         picture->Graphics()->ForeColor(colour);
         picture->Graphics()->TextSize(size);
         picture->Graphics()->DrawString(text, x, 30);
@@ -74,6 +74,15 @@ TEST(Graphics, TextDrawnAgainFollowsEveryChange) {
     EXPECT_EQ(paintedPixels(draw("Hx", 16, grey, 5)), shifted);
     EXPECT_NE(draw("Hx", 20, grey, 4), first);
     EXPECT_NE(draw("Hy", 16, grey, 4), first);
+    EXPECT_NE(draw("Hx", 16, RGB(120, 120, 120, 200), 4), first);
+
+    // A text drawn first on a picture too narrow for all of it, then on a wide one.
+    const QImage narrow = draw("xHx", 16, grey, 3, 12), wide = draw("xHx", 16, grey, 3);
+    std::set<Pixel> cut;
+    for (auto [x, y] : paintedPixels(wide))
+        if (x < 12) cut.emplace(x, y);
+    EXPECT_EQ(paintedPixels(narrow), cut);
+    EXPECT_GT(paintedPixels(wide).size(), cut.size());
 
     const QFont font = QGuiApplication::font();
     QGuiApplication::setFont(QFont("DejaVu Sans Mono"));

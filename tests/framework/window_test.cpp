@@ -4,6 +4,7 @@
 #include "framework/menu_item.h"
 #include "framework/window.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -48,13 +49,13 @@ protected:
 };
 FW_DEFINE_CLASS(ImplicitWindow, "ImplicitWindow", FW_NO_PROPERTIES)
 
-class WindowTest : public ::testing::Test {
+class WindowTest : public WindowTestBase {
 protected:
     void TearDown() override {
         for (const char* name : {"StepWindow", "ImplicitWindow"})
             for (int i = 0; i < 5; ++i)
                 if (auto open = _GetImplicitWindow(name)) open->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        WindowTestBase::TearDown();
     }
 
     static Ref<StepWindow> build(std::function<void(StepWindow&)> onCreateControls = {}) {

@@ -10,15 +10,13 @@
 void WorkspaceFixture::SetUp() {
     closeMainWindow();
     resetModule();
-    fw::setExceptionReporter([this](std::string_view className, std::string_view message) {
-        reported.push_back(std::string(className) + ": " + std::string(message));
-    });
+    WindowTestBase::SetUp();
 }
 
 void WorkspaceFixture::TearDown() {
     fw::FaultInjection::disarm();
     closeMainWindow();
-    fw::setExceptionReporter({});
+    WindowTestBase::TearDown();
 }
 
 void WorkspaceFixture::resetModule() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/window_fixture.h"
 #include "workspace/main_window.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,7 @@
 // A test on the real main window: ProcModule starts from its start-up values and no main window is
 // open; the window a test opens is closed afterwards. Failures that event dispatch reports are
 // collected instead of printed.
-class WorkspaceFixture : public ::testing::Test {
+class WorkspaceFixture : public WindowTestBase {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -24,8 +25,6 @@ protected:
     void editSourceCell(std::int64_t row, std::int64_t column, const std::string& text);
     // Row r of a list as "x|y".
     std::string listRow(const fw::Ref<fw::Listbox>& list, std::int64_t row);
-
-    std::vector<std::string> reported; // "Class: message" of every failure a handler passed back
 
 private:
     static void resetModule();
