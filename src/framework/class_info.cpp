@@ -11,6 +11,8 @@ namespace fw {
 namespace {
 
 struct ClassRegister {
+    // A class becomes known on the first use of its class information, and objects (pictures,
+    // arrays, a window before its constructor) may be made on any thread.
     std::mutex mutex;
     std::map<std::string, const ClassInfo*, std::less<>> byName;
 };
