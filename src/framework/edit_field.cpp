@@ -1,6 +1,7 @@
 #include "framework/edit_field.h"
 
 #include "detail/qt_convert.h"
+#include "detail/widget_colours.h"
 #include "framework/ui_thread.h"
 
 #include <QLineEdit>
@@ -15,6 +16,14 @@ namespace {
 int maxLength(std::int64_t limitText) {
     constexpr std::int64_t unlimited = std::numeric_limits<int>::max();
     return int(limitText > 0 ? std::min(limitText, unlimited) : unlimited);
+}
+
+QLineEdit* lineEdit(QWidget* widget) {
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+Qt::Alignment fieldAlignment(std::int64_t alignment) {
+    return detail::horizontalAlignment(alignment) | Qt::AlignVCenter;
 }
 } // namespace
 
@@ -76,7 +85,7 @@ std::int64_t EditField::Alignment() const {
 void EditField::Alignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
-    updateLook();
+    if (auto* edit = lineEdit(widget())) edit->setAlignment(fieldAlignment(alignment));
 }
 
 Color EditField::TextColor() const {
@@ -87,7 +96,7 @@ Color EditField::TextColor() const {
 void EditField::TextColor(Color color) {
     _UITrap();
     m_textColor = color;
-    updateLook();
+    applyColours();
 }
 
 Color EditField::BackColor() const {
@@ -98,7 +107,7 @@ Color EditField::BackColor() const {
 void EditField::BackColor(Color color) {
     _UITrap();
     m_backColor = color;
-    updateLook();
+    applyColours();
 }
 
 bool EditField::ReadOnly() const {
@@ -109,7 +118,7 @@ bool EditField::ReadOnly() const {
 void EditField::ReadOnly(bool on) {
     _UITrap();
     m_readOnly = on;
-    updateLook();
+    if (auto* edit = lineEdit(widget())) edit->setReadOnly(on);
 }
 
 bool EditField::Password() const {
@@ -120,7 +129,7 @@ bool EditField::Password() const {
 void EditField::Password(bool on) {
     _UITrap();
     m_password = on;
-    updateLook();
+    if (auto* edit = lineEdit(widget())) edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 std::int64_t EditField::LimitText() const {
@@ -131,7 +140,7 @@ std::int64_t EditField::LimitText() const {
 void EditField::LimitText(std::int64_t count) {
     _UITrap();
     m_limit = count;
-    updateLook();
+    if (auto* edit = lineEdit(widget())) edit->setMaxLength(maxLength(count));
 }
 
 bool EditField::Border() const {
@@ -142,24 +151,24 @@ bool EditField::Border() const {
 void EditField::Border(bool on) {
     _UITrap();
     m_border = on;
-    updateLook();
+    if (auto* edit = lineEdit(widget())) edit->setFrame(on);
 }
 
+// The whole look, once the widget exists; after that each setter changes its own part.
 void EditField::updateLook() {
-    auto* edit = qobject_cast<QLineEdit*>(widget());
+    auto* edit = lineEdit(widget());
     if (!edit) return;
-    edit->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignVCenter);
+    edit->setAlignment(fieldAlignment(m_alignment));
     edit->setReadOnly(m_readOnly);
     edit->setEchoMode(m_password ? QLineEdit::Password : QLineEdit::Normal);
     edit->setMaxLength(maxLength(m_limit));
     edit->setFrame(m_border);
-    // Active and inactive only: a disabled field keeps the platform's greyed look.
-    QPalette palette = edit->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        if (m_textColor) palette.setColor(group, QPalette::Text, detail::qtColor(*m_textColor));
-        if (m_backColor) palette.setColor(group, QPalette::Base, detail::qtColor(*m_backColor));
-    }
-    edit->setPalette(palette);
+    applyColours();
+}
+
+void EditField::applyColours() {
+    if (auto* edit = lineEdit(widget()))
+        detail::applyColours(*edit, {{QPalette::Text, m_textColor}, {QPalette::Base, m_backColor}});
 }
 
 } // namespace fw
