@@ -46,6 +46,7 @@ ClassRegistration::ClassRegistration(ClassInfo& (*classInfo)()) noexcept {
 ClassInfo::ClassInfo(std::string name, const ClassInfo* super)
     : m_name(std::move(name))
     , m_super(super) {
+    indexProperties();
     makeKnown();
 }
 
@@ -53,6 +54,7 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* super, const ClassDefini
     : m_name(std::move(name))
     , m_super(super) {
     define(definition);
+    indexProperties();
     makeKnown();
 }
 
@@ -75,6 +77,12 @@ void ClassInfo::define(const ClassDefinition& definition) {
     m_events.insert(definition.events.begin(), definition.events.end());
 }
 
+void ClassInfo::indexProperties() {
+    if (m_super) m_lookup = m_super->m_lookup;
+    for (const auto& [name, property] : m_properties)
+        m_lookup.insert_or_assign(std::string_view(name), &property);
+}
+
 void ClassInfo::makeKnown() const {
     auto& reg = classRegister();
     std::lock_guard lock(reg.mutex);
@@ -88,9 +96,8 @@ bool ClassInfo::isA(const ClassInfo& other) const {
 }
 
 const Property* ClassInfo::findProperty(std::string_view name) const {
-    for (auto* c = this; c; c = c->m_super)
-        if (auto it = c->m_properties.find(name); it != c->m_properties.end()) return &it->second;
-    return nullptr;
+    auto it = m_lookup.find(name);
+    return it == m_lookup.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> ClassInfo::propertyNames() const {
