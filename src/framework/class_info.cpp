@@ -11,6 +11,8 @@ namespace fw {
 namespace {
 
 struct ClassRegister {
+    // A class becomes known on the first use of its class information, and objects (pictures,
+    // arrays, a window before its constructor) may be made on any thread.
     std::mutex mutex;
     std::map<std::string, const ClassInfo*, std::less<>> byName;
 };
@@ -38,6 +40,7 @@ ClassRegistration::ClassRegistration(ClassInfo& (*classInfo)()) noexcept {
 ClassInfo::ClassInfo(std::string name, const ClassInfo* super)
     : m_name(std::move(name))
     , m_super(super) {
+    indexProperties();
     makeKnown();
 }
 
@@ -45,6 +48,7 @@ ClassInfo::ClassInfo(std::string name, const ClassInfo* super, const ClassDefini
     : m_name(std::move(name))
     , m_super(super) {
     define(definition);
+    indexProperties();
     makeKnown();
 }
 
@@ -67,6 +71,12 @@ void ClassInfo::define(const ClassDefinition& definition) {
     m_events.insert(definition.events.begin(), definition.events.end());
 }
 
+void ClassInfo::indexProperties() {
+    if (m_super) m_lookup = m_super->m_lookup;
+    for (const auto& [name, property] : m_properties)
+        m_lookup.insert_or_assign(std::string_view(name), &property);
+}
+
 void ClassInfo::makeKnown() const {
     auto& reg = classRegister();
     std::lock_guard lock(reg.mutex);
@@ -80,9 +90,8 @@ bool ClassInfo::isA(const ClassInfo& other) const {
 }
 
 const Property* ClassInfo::findProperty(std::string_view name) const {
-    for (auto* c = this; c; c = c->m_super)
-        if (auto it = c->m_properties.find(name); it != c->m_properties.end()) return &it->second;
-    return nullptr;
+    auto it = m_lookup.find(name);
+    return it == m_lookup.end() ? nullptr : it->second;
 }
 
 std::vector<std::string> ClassInfo::propertyNames() const {

@@ -25,12 +25,10 @@ Ref<RectControl> ControlList::byNameIndex(std::string_view name, std::int64_t in
 }
 
 std::int64_t ControlList::count() const {
-    std::lock_guard lock(m_mutex);
     return std::int64_t(m_entries.size());
 }
 
 Ref<RectControl> ControlList::at(std::int64_t position) const {
-    std::lock_guard lock(m_mutex);
     if (position < 0 || position >= std::int64_t(m_entries.size()))
         throw OutOfBoundsException("control " + std::to_string(position) + " is outside the window's " +
                                    std::to_string(m_entries.size()) + " controls");
@@ -38,7 +36,6 @@ Ref<RectControl> ControlList::at(std::int64_t position) const {
 }
 
 std::vector<ControlList::Entry> ControlList::entries() const {
-    std::lock_guard lock(m_mutex);
     return m_entries;
 }
 

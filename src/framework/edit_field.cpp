@@ -2,6 +2,7 @@
 
 #include "detail/passkey.h"
 #include "detail/qt_convert.h"
+#include "detail/widget_colours.h"
 #include "framework/ui_thread.h"
 
 #include <QLineEdit>
@@ -16,6 +17,14 @@ namespace {
 int maxLength(std::int64_t limitText) {
     constexpr std::int64_t unlimited = std::numeric_limits<int>::max();
     return int(limitText > 0 ? std::min(limitText, unlimited) : unlimited);
+}
+
+QLineEdit* lineEdit(QWidget* widget) {
+    return qobject_cast<QLineEdit*>(widget);
+}
+
+Qt::Alignment fieldAlignment(std::int64_t alignment) {
+    return detail::horizontalAlignment(alignment) | Qt::AlignVCenter;
 }
 } // namespace
 
@@ -77,7 +86,7 @@ std::int64_t EditField::Alignment() const {
 void EditField::Alignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
-    updateLook();
+    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setAlignment(fieldAlignment(alignment));
 }
 
 Color EditField::TextColor() const {
@@ -88,7 +97,7 @@ Color EditField::TextColor() const {
 void EditField::TextColor(Color color) {
     _UITrap();
     m_textColor = color;
-    updateLook();
+    applyColours();
 }
 
 Color EditField::BackColor() const {
@@ -99,7 +108,7 @@ Color EditField::BackColor() const {
 void EditField::BackColor(Color color) {
     _UITrap();
     m_backColor = color;
-    updateLook();
+    applyColours();
 }
 
 bool EditField::ReadOnly() const {
@@ -110,7 +119,7 @@ bool EditField::ReadOnly() const {
 void EditField::ReadOnly(bool on) {
     _UITrap();
     m_readOnly = on;
-    updateLook();
+    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setReadOnly(on);
 }
 
 bool EditField::Password() const {
@@ -121,7 +130,7 @@ bool EditField::Password() const {
 void EditField::Password(bool on) {
     _UITrap();
     m_password = on;
-    updateLook();
+    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 std::int64_t EditField::LimitText() const {
@@ -132,7 +141,7 @@ std::int64_t EditField::LimitText() const {
 void EditField::LimitText(std::int64_t count) {
     _UITrap();
     m_limit = count;
-    updateLook();
+    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setMaxLength(maxLength(count));
 }
 
 bool EditField::Border() const {
@@ -143,24 +152,24 @@ bool EditField::Border() const {
 void EditField::Border(bool on) {
     _UITrap();
     m_border = on;
-    updateLook();
+    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setFrame(on);
 }
 
+// The whole look, once the widget exists; after that each setter changes its own part.
 void EditField::updateLook() {
-    auto* edit = qobject_cast<QLineEdit*>(widget(detail::passkey));
+    auto* edit = lineEdit(widget(detail::passkey));
     if (!edit) return;
-    edit->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignVCenter);
+    edit->setAlignment(fieldAlignment(m_alignment));
     edit->setReadOnly(m_readOnly);
     edit->setEchoMode(m_password ? QLineEdit::Password : QLineEdit::Normal);
     edit->setMaxLength(maxLength(m_limit));
     edit->setFrame(m_border);
-    // Active and inactive only: a disabled field keeps the platform's greyed look.
-    QPalette palette = edit->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive}) {
-        if (m_textColor) palette.setColor(group, QPalette::Text, detail::qtColor(*m_textColor));
-        if (m_backColor) palette.setColor(group, QPalette::Base, detail::qtColor(*m_backColor));
-    }
-    edit->setPalette(palette);
+    applyColours();
+}
+
+void EditField::applyColours() {
+    if (auto* edit = lineEdit(widget(detail::passkey)))
+        detail::applyColours(*edit, {{QPalette::Text, m_textColor}, {QPalette::Base, m_backColor}});
 }
 
 } // namespace fw

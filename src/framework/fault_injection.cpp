@@ -61,6 +61,7 @@ struct Armed {
 };
 
 struct Seam {
+    // A test may arm the seam or read its trace from a thread of its own.
     std::mutex mutex;
     std::optional<Armed> armed;
     std::optional<std::vector<std::string>> trace;

@@ -2,6 +2,7 @@
 
 #include "detail/passkey.h"
 #include "detail/qt_convert.h"
+#include "detail/widget_colours.h"
 #include "framework/ui_thread.h"
 
 #include <QLabel>
@@ -16,6 +17,14 @@ QString withLineBreaks(const std::string& text) {
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return result;
 }
+QLabel* qlabel(QWidget* widget) {
+    return qobject_cast<QLabel*>(widget);
+}
+
+Qt::Alignment labelAlignment(std::int64_t alignment) {
+    return detail::horizontalAlignment(alignment) | Qt::AlignTop;
+}
+
 } // namespace
 
 FW_DEFINE_CLASS(Label, "Label", [](auto& p) {
@@ -46,7 +55,7 @@ std::string Label::Text() const {
 void Label::Text(const std::string& text) {
     _UITrap();
     m_text = text;
-    updateLook();
+    if (auto* label = qlabel(widget(detail::passkey))) label->setText(withLineBreaks(text));
 }
 
 std::int64_t Label::TextAlignment() const {
@@ -57,7 +66,7 @@ std::int64_t Label::TextAlignment() const {
 void Label::TextAlignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
-    updateLook();
+    if (auto* label = qlabel(widget(detail::passkey))) label->setAlignment(labelAlignment(alignment));
 }
 
 Color Label::TextColor() const {
@@ -68,7 +77,7 @@ Color Label::TextColor() const {
 void Label::TextColor(Color color) {
     _UITrap();
     m_color = color;
-    updateLook();
+    if (auto* label = qlabel(widget(detail::passkey))) detail::applyColours(*label, {{QPalette::WindowText, m_color}});
 }
 
 bool Label::Multiline() const {
@@ -79,22 +88,17 @@ bool Label::Multiline() const {
 void Label::Multiline(bool on) {
     _UITrap();
     m_multiline = on;
-    updateLook();
+    if (auto* label = qlabel(widget(detail::passkey))) label->setWordWrap(on);
 }
 
+// The whole look, once the widget exists; after that each setter changes its own part.
 void Label::updateLook() {
-    auto* label = qobject_cast<QLabel*>(widget(detail::passkey));
+    auto* label = qlabel(widget(detail::passkey));
     if (!label) return;
     label->setText(withLineBreaks(m_text));
-    label->setAlignment(detail::horizontalAlignment(m_alignment) | Qt::AlignTop);
+    label->setAlignment(labelAlignment(m_alignment));
     label->setWordWrap(m_multiline);
-    if (m_color) {
-        // Active and inactive only: a disabled label keeps the platform's greyed look.
-        QPalette palette = label->palette();
-        palette.setColor(QPalette::Active, QPalette::WindowText, detail::qtColor(*m_color));
-        palette.setColor(QPalette::Inactive, QPalette::WindowText, detail::qtColor(*m_color));
-        label->setPalette(palette);
-    }
+    detail::applyColours(*label, {{QPalette::WindowText, m_color}});
 }
 
 } // namespace fw

@@ -20,9 +20,9 @@
 
 namespace fw {
 
-namespace {
+static_assert(detail::ListCells::kEditableType == Listbox::TypeEditable);
 
-constexpr int kCellTypeRole = Qt::UserRole + 1;
+namespace {
 
 // "30,30" or "30, 30": one entry per column; an entry that is no width gives nullopt.
 std::vector<std::optional<int>> parseColumnWidths(std::string_view text) {
@@ -63,7 +63,6 @@ struct Listbox::Impl {
         if (!model) model = std::make_unique<detail::ListCells>(int(columnCount));
         return *model;
     }
-    QStandardItem& cell(int row, int column) { return cells().cell(row, column); }
 };
 
 FW_DEFINE_CLASS(Listbox, "Listbox", [](auto& p) {
@@ -170,16 +169,15 @@ void Listbox::cellEditorClosed(std::int64_t row, std::int64_t column) {
 
 void Listbox::DeleteAllRows() {
     _UITrap();
-    auto& cells = m_impl->cells();
-    cells.removeRows(0, cells.rowCount());
+    m_impl->cells().removeAllRows();
 }
 
 void Listbox::AddRow(const std::vector<std::string>& texts) {
     _UITrap();
-    QList<QStandardItem*> row;
-    for (std::int64_t column = 0; column < m_impl->columnCount; ++column)
-        row.append(detail::ListCells::newCell(
-            detail::qtText(std::size_t(column) < texts.size() ? texts[std::size_t(column)] : std::string())));
+    QList<QString> row;
+    for (std::size_t column = 0; column < texts.size() && std::int64_t(column) < m_impl->columnCount;
+         ++column)
+        row.append(detail::qtText(texts[column]));
     m_impl->cells().appendRow(row);
 }
 
@@ -198,12 +196,7 @@ void Listbox::ColumnCount(std::int64_t count) {
     if (count < 1 || count > 256)
         throw OutOfBoundsException("a list has 1 to 256 columns, not " + std::to_string(count));
     m_impl->columnCount = count;
-    auto& cells = m_impl->cells();
-    const int oldCount = cells.columnCount();
-    cells.setColumnCount(int(count));
-    for (int row = 0; row < cells.rowCount(); ++row)
-        for (int column = oldCount; column < int(count); ++column)
-            m_impl->cell(row, column);
+    m_impl->cells().setColumnCount(int(count));
     applyColumnWidths();
 }
 
@@ -218,19 +211,19 @@ void Listbox::checkCell(std::int64_t row, std::int64_t column) const {
 std::string Listbox::Cell(std::int64_t row, std::int64_t column) const {
     _UITrap();
     checkCell(row, column);
-    return detail::stdText(m_impl->cell(int(row), int(column)).text());
+    return detail::stdText(m_impl->cells().text(int(row), int(column)));
 }
 
 void Listbox::Cell(std::int64_t row, std::int64_t column, const std::string& text) {
     _UITrap();
     checkCell(row, column);
-    m_impl->cell(int(row), int(column)).setText(detail::qtText(text));
+    m_impl->cells().setText(int(row), int(column), detail::qtText(text));
 }
 
 std::int64_t Listbox::CellTypeAt(std::int64_t row, std::int64_t column) const {
     _UITrap();
     checkCell(row, column);
-    return m_impl->cell(int(row), int(column)).data(kCellTypeRole).toLongLong();
+    return m_impl->cells().type(int(row), int(column));
 }
 
 void Listbox::CellTypeAt(std::int64_t row, std::int64_t column, std::int64_t type) {
@@ -238,11 +231,7 @@ void Listbox::CellTypeAt(std::int64_t row, std::int64_t column, std::int64_t typ
     checkCell(row, column);
     if (type != TypeDefault && type != TypeNormal && type != TypeEditable)
         throw UnsupportedOperationException("there is no cell type " + std::to_string(type));
-    QStandardItem& item = m_impl->cell(int(row), int(column));
-    item.setData(QVariant::fromValue<qlonglong>(type), kCellTypeRole);
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-    if (type == TypeEditable) flags |= Qt::ItemIsEditable;
-    item.setFlags(flags);
+    m_impl->cells().setType(int(row), int(column), type);
 }
 
 std::string Listbox::ColumnWidths() const {

@@ -1,7 +1,7 @@
 #include "framework/property_vocabulary.h"
 
-#include <algorithm>
 #include <array>
+#include <unordered_map>
 
 namespace fw {
 
@@ -114,8 +114,11 @@ constexpr std::array<std::pair<std::string_view, PropertyType>, 95> vocabulary{{
 } // namespace
 
 std::optional<PropertyType> layoutPropertyType(std::string_view name) {
-    auto it = std::ranges::find(vocabulary, name, &std::pair<std::string_view, PropertyType>::first);
-    if (it == vocabulary.end()) return std::nullopt;
+    // Every class definition and every table read looks its names up here.
+    static const std::unordered_map<std::string_view, PropertyType> byName(vocabulary.begin(),
+                                                                           vocabulary.end());
+    auto it = byName.find(name);
+    if (it == byName.end()) return std::nullopt;
     return it->second;
 }
 

@@ -10,6 +10,8 @@ namespace fw {
 namespace {
 
 struct OpenWindows {
+    // The look-up by class name does not check the thread, so any thread may scan the list while the
+    // user-interface thread opens or closes a window.
     std::mutex mutex;
     std::vector<Ref<Window>> windows;
 };
@@ -47,9 +49,8 @@ Ref<Window> WindowRegistry::newestOfClass(std::string_view className) {
 }
 
 std::vector<Ref<Window>> WindowRegistry::openWindows() {
-    auto& open = registry();
-    std::lock_guard lock(open.mutex);
-    return open.windows;
+    // Only the user-interface thread changes the list, and this runs there too.
+    return registry().windows;
 }
 
 } // namespace fw

@@ -319,6 +319,33 @@ INSTANTIATE_TEST_SUITE_P(Values, AlignmentTest,
                                            AlignmentCase{3, Qt::AlignRight},
                                            AlignmentCase{99, Qt::AlignLeft}));
 
+// Each setter changes its own part of a constructed control's look and leaves the others.
+TEST_F(ControlsTest, SettersAfterTheConstructorChangeTheLookTheyName) {
+    auto field = add<EditField>("Field", {{"BackColor", Color{0xFF0000}}, // red lowest: blue
+                                          {"Border", false},
+                                          {"LimitText", 3},
+                                          {"Password", true},
+                                          {"ReadOnly", true},
+                                          {"TextColor", Color{0x0000FF}}});
+    auto* edit = qobject_cast<QLineEdit*>(widgetOf(*field));
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Text), QColor(255, 0, 0));
+    EXPECT_EQ(edit->palette().color(QPalette::Inactive, QPalette::Base), QColor(0, 0, 255));
+    EXPECT_FALSE(edit->hasFrame());
+    EXPECT_EQ(edit->maxLength(), 3);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(edit->isReadOnly());
+    field->TextColor(Color{0x00FF00});
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Text), QColor(0, 255, 0));
+    EXPECT_EQ(edit->palette().color(QPalette::Active, QPalette::Base), QColor(0, 0, 255));
+
+    auto label =
+        add<Label>("Label1", {{"Multiline", true}, {"Text", "a\rb"}, {"TextColor", Color{0x777777}}});
+    auto* text = qobject_cast<QLabel*>(widgetOf(*label));
+    EXPECT_EQ(text->palette().color(QPalette::Active, QPalette::WindowText), QColor(0x77, 0x77, 0x77));
+    EXPECT_EQ(text->text(), QString("a\nb"));
+    EXPECT_TRUE(text->wordWrap());
+}
+
 TEST_F(ControlsTest, AMatrixFieldShowsItsLargeTextAndReadsWhatIsTyped) {
     auto field = add<EditField>("TEmat", {{"Alignment", 2},
                                           {"Height", 40},

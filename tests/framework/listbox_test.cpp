@@ -199,6 +199,21 @@ TEST_F(ListboxTest, RowsCellsAndTypes) {
     EXPECT_EQ(list->CellTypeAt(1, 2), Listbox::TypeDefault);
 }
 
+// A column cut away takes its texts and types with it, and the view follows the model.
+TEST_F(ListboxTest, NarrowingAndWideningDropsTheCutCells) {
+    auto list = window->list(); // 3 rows, every cell editable
+    list->ColumnCount(1);
+    EXPECT_EQ(view->model()->columnCount(), 1);
+    EXPECT_THROW(list->Cell(1, 1), OutOfBoundsException);
+    list->ColumnCount(2);
+    EXPECT_EQ(view->model()->columnCount(), 2);
+    EXPECT_EQ(list->Cell(1, 0), "10");
+    EXPECT_EQ(list->Cell(1, 1), "");
+    EXPECT_EQ(list->CellTypeAt(1, 1), Listbox::TypeDefault);
+    EXPECT_FALSE(view->model()->flags(view->model()->index(1, 1)) & Qt::ItemIsEditable);
+    EXPECT_TRUE(view->model()->flags(view->model()->index(1, 0)) & Qt::ItemIsEditable);
+}
+
 struct OutsideCase {
     std::int64_t row, column;
     friend void PrintTo(const OutsideCase& c, std::ostream* os) {

@@ -29,8 +29,7 @@ QModelIndex EditContinuity::closedCell(const CellSpot& spot, const std::optional
     if (!spot.lost() || !committed) return {};
     const QModelIndex rebuilt = indexOf(spot);
     if (!rebuilt.isValid()) return {};
-    QStandardItem& item = m_cells.cell(rebuilt.row(), rebuilt.column());
-    if (item.text() != *committed) item.setText(*committed);
+    m_cells.setData(rebuilt, *committed, Qt::EditRole);
     return rebuilt;
 }
 

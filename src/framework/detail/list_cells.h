@@ -2,19 +2,53 @@
 
 #include "detail/internal.h"
 
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
+#include <QList>
+#include <QString>
+
+#include <cstdint>
+#include <vector>
 
 namespace fw::detail {
 
-// The cells of a Listbox. Every cell has an item, so that no cell is editable unless its type says so.
-class ListCells : public QStandardItemModel {
+// The cells of a Listbox: a text and a type each. Only a cell of the editable type can be edited.
+// The cells are plain values rather than items, so that a list refilled row by row costs little
+// more than the views' own work: each change is one notification.
+class ListCells : public QAbstractTableModel {
 public:
+    static constexpr int kCellTypeRole = Qt::UserRole + 1;
+    static constexpr std::int64_t kEditableType = 3;
+
     explicit ListCells(int columns);
 
-    // A cell holding the text, which the user cannot edit.
-    static QStandardItem* newCell(const QString& text);
-    // The cell's item, made if the cell has none yet.
-    QStandardItem& cell(int row, int column);
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    void removeAllRows();
+    // A last row holding the texts in columns 0, 1, ...; texts past the last column are dropped.
+    void appendRow(const QList<QString>& texts);
+    void setColumnCount(int count);
+
+    // Cells inside the rows and columns only.
+    const QString& text(int row, int column) const { return at(row, column).text; }
+    void setText(int row, int column, const QString& text);
+    std::int64_t type(int row, int column) const { return at(row, column).type; }
+    void setType(int row, int column, std::int64_t type);
+
+private:
+    struct Cell {
+        QString text;
+        std::int64_t type = 0;
+    };
+    const Cell& at(int row, int column) const { return m_rows[std::size_t(row)][std::size_t(column)]; }
+    Cell& at(int row, int column) { return m_rows[std::size_t(row)][std::size_t(column)]; }
+    void changed(int row, int column, const QList<int>& roles);
+
+    std::vector<std::vector<Cell>> m_rows;
+    int m_columns;
 };
 
 } // namespace fw::detail

@@ -81,6 +81,7 @@ struct PlatformStartGuard::Watch {
 
 namespace {
 
+// Qt calls the message handler on whichever thread gives the message.
 std::mutex watchMutex;
 PlatformStartGuard::Watch* current = nullptr;
 // Kept past the guard, for a message that another thread began to give while the guard ended.

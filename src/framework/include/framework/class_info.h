@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace fw {
@@ -77,10 +78,13 @@ public:
 private:
     void define(const ClassDefinition& definition);
     void makeKnown() const;
+    void indexProperties();
 
     std::string m_name;
     const ClassInfo* m_super;
     std::map<std::string, Property, std::less<>> m_properties;
+    // This class's properties and those it inherits, found in one step: a table looks up every item.
+    std::unordered_map<std::string_view, const Property*> m_lookup;
     std::set<std::string, std::less<>> m_events;
 };
 

@@ -14,8 +14,8 @@ namespace fw {
 class RectControl;
 
 // The controls registered with a window, in the order they were registered, each under a name.
-// Several controls may share one name with different indexes (a control set). Safe from any
-// thread: controls are looked up by name from anywhere.
+// Several controls may share one name with different indexes (a control set). Controls are added,
+// and the list is walked, on the user-interface thread; the look-ups by name work from any thread.
 class ControlList {
 public:
     using Entry = std::pair<std::string, Ref<RectControl>>;
@@ -29,6 +29,8 @@ public:
     std::vector<Entry> entries() const;
 
 private:
+    // The look-ups by name do not check the thread, so another thread may read while the
+    // user-interface thread adds a control; the other readers run on the one thread that writes.
     mutable std::mutex m_mutex;
     std::vector<Entry> m_entries;
 };

@@ -42,6 +42,8 @@ protected:
     void updateLook() override;
 
 private:
+    void applyColours();
+
     std::string m_text;
     std::int64_t m_alignment = 0, m_limit = 0;
     std::optional<Color> m_textColor, m_backColor;

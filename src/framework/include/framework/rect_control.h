@@ -3,6 +3,7 @@
 #include "framework/object.h"
 #include "framework/passkey.h"
 
+#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -111,7 +112,9 @@ private:
     struct Handle;
     std::unique_ptr<Handle> m_handle;
     std::string m_name, m_initialParent, m_tooltip, m_fontName = "System";
-    std::int64_t m_index = 0, m_left = 0, m_top = 0, m_width = 0, m_height = 0, m_tabIndex = 0;
+    // Read by the look-up by name and index, which any thread may make.
+    std::atomic<std::int64_t> m_index = 0;
+    std::int64_t m_left = 0, m_top = 0, m_width = 0, m_height = 0, m_tabIndex = 0;
     float m_fontSize = 0;
     bool m_enabled = true, m_visible = true, m_bold = false, m_italic = false, m_underline = false;
     bool m_placing = false;
