@@ -130,7 +130,8 @@ bool EditField::Password() const {
 void EditField::Password(bool on) {
     _UITrap();
     m_password = on;
-    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto* edit = lineEdit(widget(detail::passkey)))
+        edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 std::int64_t EditField::LimitText() const {

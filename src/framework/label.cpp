@@ -77,7 +77,8 @@ Color Label::TextColor() const {
 void Label::TextColor(Color color) {
     _UITrap();
     m_color = color;
-    if (auto* label = qlabel(widget(detail::passkey))) detail::applyColours(*label, {{QPalette::WindowText, m_color}});
+    if (auto* label = qlabel(widget(detail::passkey)))
+        detail::applyColours(*label, {{QPalette::WindowText, m_color}});
 }
 
 bool Label::Multiline() const {
