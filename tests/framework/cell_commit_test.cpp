@@ -8,7 +8,9 @@
 #include "framework/menu_item.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
+#include "support/cell_delivery.h"
 #include "support/framework_access.h"
+#include "support/window_fixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -32,14 +34,7 @@ namespace {
 class CommitWindow : public Window {
     FW_OBJECT(CommitWindow, Window)
 public:
-    struct Delivery {
-        std::int64_t row, column;
-        std::string text; // the cell's text when the event arrived
-        bool operator==(const Delivery&) const = default;
-        friend void PrintTo(const Delivery& d, std::ostream* os) {
-            *os << "(" << d.row << ", " << d.column << ", \"" << d.text << "\")";
-        }
-    };
+    using Delivery = CellDelivery;
     std::vector<Delivery> deliveries;
     std::map<std::pair<std::int64_t, std::int64_t>, std::string> kept;
 
@@ -101,23 +96,13 @@ protected:
 };
 FW_DEFINE_CLASS(CommitWindow, "CommitWindow", FW_NO_PROPERTIES)
 
-class CellCommitTest : public ::testing::Test {
+class CellCommitTest : public WindowFixture<CommitWindow> {
 protected:
     void SetUp() override {
-        setExceptionReporter([this](std::string_view className, std::string_view message) {
-            reported.push_back(std::string(className) + ": " + std::string(message));
-        });
-        window = RuntimeNewObject<CommitWindow>();
-        window->Constructor();
+        ASSERT_NO_FATAL_FAILURE(WindowFixture::SetUp());
         window->refill();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(widgetOf(*window)));
         view = qobject_cast<QTableView*>(widgetOf(*window->source()));
         ASSERT_NE(view, nullptr);
-    }
-    void TearDown() override {
-        window->Close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        setExceptionReporter({});
     }
 
     // Types into cell (1, 0) without leaving it.
@@ -141,9 +126,7 @@ protected:
             QTest::qWait(5);
     }
 
-    Ref<CommitWindow> window;
     QTableView* view = nullptr;
-    std::vector<std::string> reported;
 };
 
 // Where the click lands after typing into the cell.

@@ -7,6 +7,7 @@
 #include "framework/menu_item.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
+#include "support/cell_delivery.h"
 #include "support/framework_access.h"
 #include "support/window_fixture.h"
 
@@ -32,14 +33,7 @@ namespace {
 class ListWindow : public Window {
     FW_OBJECT(ListWindow, Window)
 public:
-    struct Delivery {
-        std::int64_t row, column;
-        std::string text; // the cell's text when the event arrived
-        bool operator==(const Delivery&) const = default;
-        friend void PrintTo(const Delivery& d, std::ostream* os) {
-            *os << "(" << d.row << ", " << d.column << ", \"" << d.text << "\")";
-        }
-    };
+    using Delivery = CellDelivery;
     std::vector<Delivery> deliveries;
     bool refillInHandler = false;
     bool failInHandler = false;
