@@ -40,7 +40,10 @@ plugin_failure() { echo "$name: cannot start the user interface: the platform pl
 expect_report "no display" "$name: cannot open the display: DISPLAY is not set" alone
 expect_report "a display that cannot be opened" "$name: cannot open the display \":99999\"" alone DISPLAY=:99999
 expect_report "missing platform plug-in" "$(plugin_failure nosuchplugin)" alone QT_QPA_PLATFORM=nosuchplugin
-expect_report "X11 plug-in without a display" "$(plugin_failure xcb)" alone QT_QPA_PLATFORM=xcb
+expect_report "X11 plug-in named, without a display" "$name: cannot open the display: DISPLAY is not set" alone \
+    QT_QPA_PLATFORM=xcb
+expect_report "X11 plug-in named, with a display that cannot be opened" "$name: cannot open the display \":99999\"" \
+    alone QT_QPA_PLATFORM=xcb DISPLAY=:99999
 # Its fatal message comes after the plug-in is named.
 if compgen -G "/dev/dri/card*" >/dev/null; then
     echo "skip: eglfs without a DRM device (this machine has one)"

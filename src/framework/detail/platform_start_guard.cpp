@@ -43,7 +43,8 @@ std::string startFailureText(const QString& fatal) {
         return "cannot start the user interface: " + fatal.trimmed().section(u'\n', 0, 0).toStdString();
     QByteArray platform = qgetenv("QT_QPA_PLATFORM");
     if (platform.isEmpty()) platform = platformUp.toUtf8();
-    if (!platform.isEmpty())
+    // The X11 plug-in, named or by default, fails for want of a display it can open.
+    if (!platform.isEmpty() && platform != "xcb")
         return "cannot start the user interface: the platform plug-in \"" + platform.toStdString() +
                "\" did not start";
     const std::string text = "cannot open the display";
