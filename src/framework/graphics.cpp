@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace fw {
@@ -38,9 +39,14 @@ Box boxAround(const Picture& picture, std::int64_t margin) {
 // Elements 1..2n of the integer-array form as points; a last odd element is ignored.
 std::vector<Point> vertices(const Array<std::int64_t>& points) {
     std::vector<Point> result;
+    result.reserve(std::size_t(std::max<std::int64_t>(points.upperBound() / 2, 0)));
     for (std::int64_t i = 1; i + 1 <= points.upperBound(); i += 2)
         result.push_back({points(i), points(i + 1)});
     return result;
+}
+
+bool inside(Point p, const Box& box) {
+    return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
 }
 
 int pixelSize(float textSize) {
@@ -66,7 +72,7 @@ std::optional<QRect> strokedRectangle(QPoint from, QPoint to, int pen) {
 }
 
 // Draws each segment clipped, with the current pen and colour.
-void drawSegments(Picture& picture, const std::vector<clip::Segment>& segments) {
+void drawSegments(Picture& picture, std::span<const clip::Segment> segments) {
     const std::int64_t pen = penSize(picture.state(detail::passkey));
     const Box box = boxAround(picture, pen + 2);
     const QColor colour = detail::qtColor(picture.state(detail::passkey).foreColor);
@@ -140,7 +146,7 @@ void Graphics::DrawLine(double x1, double y1, double x2, double y2) {
            [&] { return "DrawLine(" + Str(x1) + ", " + Str(y1) + ", " + Str(x2) + ", " + Str(y2) + ")"; });
     // A NaN coordinate has no place on the picture: the line is left out.
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return;
-    if (auto ends = clip::toPixels({x1, y1, x2, y2})) drawSegments(picture, {*ends});
+    if (auto ends = clip::toPixels({x1, y1, x2, y2})) drawSegments(picture, {&*ends, 1});
 }
 
 void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
@@ -149,6 +155,7 @@ void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
     report(picture, [&] { return "DrawPolygon(" + listText(points) + ")"; });
     std::vector<Point> corners = vertices(points);
     std::vector<clip::Segment> edges;
+    edges.reserve(corners.size());
     for (std::size_t i = 0; i < corners.size(); ++i)
         edges.emplace_back(corners[i], corners[(i + 1) % corners.size()]);
     drawSegments(picture, edges);
@@ -157,9 +164,14 @@ void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
 void Graphics::FillPolygon(const Array<std::int64_t>& points) {
     Picture& picture = target();
     report(picture, [&] { return "FillPolygon(" + listText(points) + ")"; });
-    std::vector<Point> corners = clip::polygon(vertices(points), boxAround(picture, 2));
+    const Box box = boxAround(picture, 2);
+    std::vector<Point> corners = vertices(points);
+    // Clipping keeps a polygon inside the box as it is.
+    if (!std::all_of(corners.begin(), corners.end(), [&box](Point p) { return inside(p, box); }))
+        corners = clip::polygon(std::move(corners), box);
     if (corners.size() < 3) return;
     QPolygon polygon;
+    polygon.reserve(qsizetype(corners.size()));
     for (Point p : corners)
         polygon << QPoint(int(p.x), int(p.y));
     picture.painter(detail::passkey)

@@ -17,6 +17,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -518,6 +519,38 @@ TEST_F(ListboxTest, ClosingTheWindowWhileEditingIsSafe) {
     EXPECT_TRUE(window->deliveries.empty()) << "a closed window heard of the cell it lost";
     EXPECT_EQ(widgetOf(*list), nullptr);
     EXPECT_NO_THROW(list->DeleteAllRows());
+}
+
+// Texts too wide for their 30-pixel column are cut short as Qt's own item painting cuts them, pixel
+// for pixel, whether the view paints a text for the first time or again; so are texts of every
+// length around the column's width.
+TEST_F(ListboxTest, CellsLookAsQtPaintsThem) {
+    std::vector<std::string> texts = {
+        "1e+308",      "-1.7e+308", "nan",          "-inf",
+        "0.3",         "",          "4.94066e-324", "\u00e4\u00f6\u00fc\u00df\u00e4\u00f6",
+        "a b c d e f", "x\ty",      "a\nb",         "1234567\n89"};
+    for (char c : std::string("18Wi-.e"))
+        for (std::size_t length = 1; length <= 8; ++length)
+            for (const char* tail : {"", ".", "i", "-"})
+                texts.push_back(std::string(length, c) + tail);
+    auto list = window->list();
+    const auto painted = [this] { return view->viewport()->grab().toImage(); };
+    const int shown = view->viewport()->height() / view->rowHeight(0) * 2;
+    for (std::size_t from = 0; from < texts.size(); from += std::size_t(shown)) {
+        list->DeleteAllRows();
+        for (std::size_t i = from; i < std::min(texts.size(), from + std::size_t(shown)); i += 2)
+            list->AddRow({texts[i], i + 1 < texts.size() ? texts[i + 1] : ""});
+        const QImage first = painted(), again = painted();
+
+        auto* own = view->itemDelegate();
+        QStyledItemDelegate plain;
+        view->setItemDelegate(&plain);
+        const QImage byQt = painted();
+        view->setItemDelegate(own);
+
+        EXPECT_EQ(first, byQt) << "texts from " << texts[from];
+        EXPECT_EQ(again, byQt) << "texts from " << texts[from];
+    }
 }
 
 } // namespace

@@ -162,6 +162,27 @@ INSTANTIATE_TEST_SUITE_P(
         ChangeCase{"ControlMoved", [](ShownWindow& w) { control<Canvas>(w, "Canvas1")->Left(20); }},
         ChangeCase{"ControlHidden", [](ShownWindow& w) { control<Label>(w, "Label1")->Visible(false); }},
         ChangeCase{"ListCell", [](ShownWindow& w) { control<Listbox>(w, "List")->Cell(0, 1, "-25"); }},
+        ChangeCase{"ListRowAddedThenFilled",
+                   [](ShownWindow& w) {
+                       auto list = control<Listbox>(w, "List");
+                       list->AddRow({""});
+                       list->Cell(1, 0, "-25");
+                   }},
+        ChangeCase{"ListRowAddedShownThenFilled",
+                   [](ShownWindow& w) {
+                       auto list = control<Listbox>(w, "List");
+                       list->AddRow({""});
+                       QTest::qWait(50); // the screen shows the new row, read from the list
+                       list->Cell(1, 0, "-25");
+                   }},
+        ChangeCase{"ListRefilledThenFilled",
+                   [](ShownWindow& w) {
+                       auto list = control<Listbox>(w, "List");
+                       list->DeleteAllRows();
+                       list->AddRow({""});
+                       list->Cell(0, 1, "-25");
+                       list->CellTypeAt(0, 1, Listbox::TypeEditable);
+                   }},
         ChangeCase{"ListRowsGone", [](ShownWindow& w) { control<Listbox>(w, "List")->DeleteAllRows(); }}),
     [](const auto& info) { return std::string(info.param.name); });
 

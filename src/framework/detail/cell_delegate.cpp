@@ -1,9 +1,12 @@
 #include "detail/cell_delegate.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QStyle>
 #include <QTableView>
 
 #include <limits>
@@ -14,6 +17,7 @@ namespace fw::detail {
 namespace {
 
 constexpr char kCommittedText[] = "fwCommittedText";
+constexpr qsizetype kFittedKept = 256;
 
 // Hands every mouse press in the application, with the widget it is delivered to, to a callback.
 class PressWatch : public QObject {
@@ -63,6 +67,36 @@ void CellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) cons
     QStyledItemDelegate::destroyEditor(editor, index);
     if (onEditorClosed)
         onEditorClosed(index, committed.isValid() ? std::optional(committed.toString()) : std::nullopt);
+}
+
+void CellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                         const QModelIndex& index) const {
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    // A text that fits is drawn as it is, so the style has nothing left to cut.
+    cell.text = fitted(cell);
+    const QWidget* widget = cell.widget;
+    QStyle* style = widget ? widget->style() : QApplication::style();
+    style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+}
+
+QString CellDelegate::fitted(const QStyleOptionViewItem& cell) const {
+    // Lines and decorations the style lays out on its own.
+    const bool oneLine = !cell.text.contains(u'\n') && !cell.text.contains(QChar::LineSeparator);
+    if (!oneLine || cell.text.isEmpty() || cell.textElideMode == Qt::ElideNone ||
+        cell.features != QStyleOptionViewItem::HasDisplay)
+        return cell.text;
+    const QWidget* widget = cell.widget;
+    const QStyle* style = widget ? widget->style() : QApplication::style();
+    FitKey key{cell.text, cell.rect.size(), cell.font, cell.textElideMode, style};
+    if (auto found = m_fitted.constFind(key); found != m_fitted.cend()) return *found;
+    // The style draws the text inside a margin on either side.
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const int width = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, widget).width() - 2 * margin;
+    QString text = QFontMetrics(cell.font).elidedText(cell.text, cell.textElideMode, width);
+    if (m_fitted.size() >= kFittedKept) m_fitted.clear();
+    m_fitted.insert(std::move(key), text);
+    return text;
 }
 
 void CellDelegate::pressed(QWidget* target) {

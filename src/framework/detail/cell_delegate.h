@@ -2,6 +2,8 @@
 
 #include "detail/internal.h"
 
+#include <QFont>
+#include <QHash>
 #include <QPersistentModelIndex>
 #include <QPointer>
 #include <QStyledItemDelegate>
@@ -9,6 +11,7 @@
 #include <functional>
 #include <optional>
 
+class QStyle;
 class QTableView;
 
 namespace fw::detail {
@@ -33,17 +36,35 @@ public:
                           const QModelIndex& index) const override;
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void pressed(QWidget* target);
+    // The cell's text as it fits its column, cut short as the style would cut it.
+    QString fitted(const QStyleOptionViewItem& cell) const;
 
     QTableView* m_view;
     QObject* m_pressWatch; // an application-wide filter, installed while an editor is open
     mutable QPointer<QWidget> m_openEditor;
     mutable QPersistentModelIndex m_openEditorCell;
+    // Cutting a text short measures it over and over; a list shows the same texts again and again.
+    struct FitKey {
+        QString text;
+        QSize cell;
+        QFont font;
+        Qt::TextElideMode mode;
+        const QStyle* style;
+        bool operator==(const FitKey&) const = default;
+    };
+    // Without the font, which costs more to hash than the rest and seldom differs.
+    friend size_t qHash(const FitKey& key, size_t seed) {
+        return qHashMulti(seed, key.text, key.cell.width(), key.cell.height(), int(key.mode), key.style);
+    }
+    mutable QHash<FitKey, QString> m_fitted;
 };
 
 } // namespace fw::detail

@@ -1,5 +1,7 @@
 #include "detail/list_cells.h"
 
+#include <algorithm>
+
 namespace fw::detail {
 
 ListCells::ListCells(int columns)
@@ -14,6 +16,7 @@ int ListCells::columnCount(const QModelIndex& parent) const {
 }
 
 QVariant ListCells::data(const QModelIndex& index, int role) const {
+    markRead();
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
     const Cell& cell = at(index.row(), index.column());
     if (role == Qt::DisplayRole || role == Qt::EditRole) return cell.text;
@@ -35,6 +38,7 @@ bool ListCells::setData(const QModelIndex& index, const QVariant& value, int rol
 }
 
 Qt::ItemFlags ListCells::flags(const QModelIndex& index) const {
+    markRead();
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return QAbstractTableModel::flags(index);
     Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
     if (at(index.row(), index.column()).type == kEditableType) flags |= Qt::ItemIsEditable;
@@ -45,6 +49,7 @@ void ListCells::removeAllRows() {
     if (m_rows.empty()) return;
     beginRemoveRows({}, 0, int(m_rows.size()) - 1);
     m_rows.clear();
+    m_unreadFrom = kNoneUnread;
     endRemoveRows();
 }
 
@@ -55,6 +60,8 @@ void ListCells::appendRow(const QList<QString>& texts) {
     const int last = int(m_rows.size());
     beginInsertRows({}, last, last);
     m_rows.push_back(std::move(row));
+    // Before the views hear of it: one that reads the row as it goes in has read it.
+    m_unreadFrom = std::min(m_unreadFrom, last);
     endInsertRows();
 }
 
@@ -78,7 +85,7 @@ void ListCells::setText(int row, int column, const QString& text) {
     Cell& cell = at(row, column);
     if (cell.text == text) return; // nothing the views show changes
     cell.text = text;
-    changed(row, column, {Qt::DisplayRole, Qt::EditRole});
+    if (row < m_unreadFrom) changed(row, column, {Qt::DisplayRole, Qt::EditRole});
 }
 
 void ListCells::setType(int row, int column, std::int64_t type) {
@@ -86,7 +93,7 @@ void ListCells::setType(int row, int column, std::int64_t type) {
     if (cell.type == type) return;
     cell.type = type;
     // The type decides the flags, which have no role of their own.
-    changed(row, column, {});
+    if (row < m_unreadFrom) changed(row, column, {});
 }
 
 void ListCells::changed(int row, int column, const QList<int>& roles) {
