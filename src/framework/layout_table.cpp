@@ -88,8 +88,18 @@ PropertyValue exactly(std::string_view name, PropertyType wanted, T value, std::
 }
 
 void appendLittleEndian(std::string& out, std::uint64_t value, int width) {
+    char bytes[8];
     for (int i = 0; i < width; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    out.append(bytes, static_cast<std::size_t>(width));
+}
+
+// The bytes appendValue gives the value.
+std::size_t valueSize(const PropertyValue& value) {
+    constexpr std::size_t widths[] = {1, 8, 1, 4, 4, 4}; // bool, int64, uint8, float, Color, string length
+    static_assert(std::variant_size_v<PropertyValue> == std::size(widths));
+    const std::string* text = std::get_if<std::string>(&value);
+    return widths[value.index()] + (text ? text->size() : 0);
 }
 
 void appendValue(std::string& out, const PropertyValue& value) {
@@ -251,17 +261,30 @@ std::string LayoutTable(std::initializer_list<LayoutItem> items) {
 }
 
 std::string LayoutTable(std::span<const std::string_view> sequence, std::span<const LayoutItem> items) {
+    // Every item's name is in the vocabulary, so the vocabulary's places lead to the sequence's.
+    constexpr std::size_t absent = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> positionOf(layoutPropertyNames().size(), absent);
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+        if (auto word = layoutPropertyIndex(sequence[i]); word && positionOf[*word] == absent)
+            positionOf[*word] = i;
     std::vector<const LayoutItem*> placed(sequence.size(), nullptr);
     for (const LayoutItem& item : items) {
-        auto at = std::find(sequence.begin(), sequence.end(), item.name());
-        if (at == sequence.end()) fail("not an item of this class's table", item.name());
-        auto& slot = placed[at - sequence.begin()];
+        const std::optional<std::size_t> word = layoutPropertyIndex(item.name());
+        const std::size_t at = word ? positionOf[*word] : absent;
+        if (at == absent) fail("not an item of this class's table", item.name());
+        auto& slot = placed[at];
         if (slot) fail("given twice", item.name());
         slot = &item;
     }
-    std::string table(1, static_cast<char>(0xFF));
+    std::size_t size = 1;
     for (std::size_t i = 0; i < sequence.size(); ++i) {
         if (!placed[i]) fail("no value given", sequence[i]);
+        size += placed[i]->name().size() + 1 + valueSize(placed[i]->value());
+    }
+    std::string table;
+    table.reserve(size);
+    table += static_cast<char>(0xFF);
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
         table += placed[i]->name();
         table += ' ';
         appendValue(table, placed[i]->value());
@@ -284,13 +307,17 @@ std::vector<std::pair<std::string, PropertyValue>> readLayoutTable(std::string_v
 void _SetProperties(Object& target, std::string_view table) {
     _UITrap();
     const ClassInfo& cls = target.runtimeClass();
+    const Property* property = nullptr;
     readItems(
         table,
-        [&cls](std::string_view name, std::size_t offset) {
-            if (const Property* property = cls.findProperty(name)) return property->type;
-            fail(offset, "class " + cls.name() + " has no such property", name);
+        [&cls, &property](std::string_view name, std::size_t offset) {
+            property = cls.findProperty(name);
+            if (!property) fail(offset, "class " + cls.name() + " has no such property", name);
+            return property->type;
         },
-        [&target](std::string_view name, const PropertyValue& value) { target.setProperty(name, value); });
+        [&target, &property](std::string_view name, const PropertyValue& value) {
+            target.setProperty(*property, name, value);
+        });
 }
 
 } // namespace fw

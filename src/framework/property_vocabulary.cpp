@@ -1,7 +1,7 @@
 #include "framework/property_vocabulary.h"
 
 #include <array>
-#include <unordered_map>
+#include <cstdint>
 
 namespace fw {
 
@@ -111,15 +111,41 @@ constexpr std::array<std::pair<std::string_view, PropertyType>, 95> vocabulary{{
     {"Tooltip", PropertyType::String},
 }};
 
+// The names grouped by length, each group in the vocabulary's order: a look-up compares only the
+// few names of its own length.
+constexpr std::size_t longestName = 32;
+struct ByLength {
+    std::array<std::uint8_t, vocabulary.size()> order{};
+    std::array<std::uint8_t, longestName + 2> start{}; // group n is order[start[n]] to order[start[n + 1]]
+};
+
+constexpr ByLength byLength = [] {
+    ByLength groups;
+    std::size_t next = 0;
+    for (std::size_t length = 0; length <= longestName; ++length) {
+        groups.start[length] = static_cast<std::uint8_t>(next);
+        for (std::size_t i = 0; i < vocabulary.size(); ++i)
+            if (vocabulary[i].first.size() == length) groups.order[next++] = static_cast<std::uint8_t>(i);
+    }
+    groups.start[longestName + 1] = static_cast<std::uint8_t>(next);
+    return groups;
+}();
+static_assert(byLength.start[longestName + 1] == vocabulary.size(), "a name is longer than longestName");
+
 } // namespace
 
+std::optional<std::size_t> layoutPropertyIndex(std::string_view name) {
+    if (name.empty() || name.size() > longestName) return std::nullopt;
+    for (std::size_t i = byLength.start[name.size()]; i < byLength.start[name.size() + 1]; ++i) {
+        const std::string_view candidate = vocabulary[byLength.order[i]].first;
+        if (candidate[0] == name[0] && candidate == name) return byLength.order[i];
+    }
+    return std::nullopt;
+}
+
 std::optional<PropertyType> layoutPropertyType(std::string_view name) {
-    // Every class definition and every table read looks its names up here.
-    static const std::unordered_map<std::string_view, PropertyType> byName(vocabulary.begin(),
-                                                                           vocabulary.end());
-    auto it = byName.find(name);
-    if (it == byName.end()) return std::nullopt;
-    return it->second;
+    if (auto index = layoutPropertyIndex(name)) return vocabulary[*index].second;
+    return std::nullopt;
 }
 
 std::span<const std::pair<std::string_view, PropertyType>> layoutPropertyNames() {
