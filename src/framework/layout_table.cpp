@@ -308,16 +308,24 @@ void _SetProperties(Object& target, std::string_view table) {
     _UITrap();
     const ClassInfo& cls = target.runtimeClass();
     const Property* property = nullptr;
-    readItems(
-        table,
-        [&cls, &property](std::string_view name, std::size_t offset) {
-            property = cls.findProperty(name);
-            if (!property) fail(offset, "class " + cls.name() + " has no such property", name);
-            return property->type;
-        },
-        [&target, &property](std::string_view name, const PropertyValue& value) {
-            target.setProperty(*property, name, value);
-        });
+    target.tableBegins();
+    try {
+        readItems(
+            table,
+            [&cls, &property](std::string_view name, std::size_t offset) {
+                property = cls.findProperty(name);
+                if (!property) fail(offset, "class " + cls.name() + " has no such property", name);
+                return property->type;
+            },
+            [&target, &property](std::string_view name, const PropertyValue& value) {
+                target.setProperty(*property, name, value);
+            });
+    } catch (...) {
+        // The items set before the fault stay set, and are shown.
+        target.tableEnds();
+        throw;
+    }
+    target.tableEnds();
 }
 
 } // namespace fw
