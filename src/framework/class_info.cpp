@@ -86,6 +86,7 @@ void ClassInfo::indexProperties() {
         m_lookup.emplace_back(name, &property);
     }
     m_lookup.insert(m_lookup.end(), next, inherited.end());
+    m_storedCount = std::ranges::count_if(m_lookup, [](const auto& entry) { return entry.second->stored(); });
 }
 
 void ClassInfo::makeKnown() const {

@@ -30,6 +30,7 @@ void Object::setProperty(const Property& property, std::string_view name, const 
         throw LayoutTableException("property " + std::string(name) + " takes " +
                                    propertyTypeWithArticle(property.type) + " value");
     if (!property.stored()) return property.set(*this, value);
+    if (m_storedValues.empty()) m_storedValues.reserve(runtimeClass().storedCount());
     if (auto it = std::ranges::find(m_storedValues, &property, &StoredValue::first);
         it != m_storedValues.end())
         it->second = value;

@@ -62,6 +62,8 @@ public:
     const Property* findProperty(std::string_view name) const;
     // The names findProperty finds, in order.
     std::vector<std::string> propertyNames() const;
+    // How many of them are stored properties.
+    std::size_t storedCount() const { return m_storedCount; }
 
     std::function<Ref<Object>()> allocate;
 
@@ -93,6 +95,7 @@ private:
     // This class's properties and those it inherits, in the order above: a table looks up every item,
     // and a class starts from its superclass's index with one copy.
     std::vector<std::pair<std::string_view, const Property*>> m_lookup;
+    std::size_t m_storedCount = 0;
     std::set<std::string, std::less<>> m_events;
 };
 
