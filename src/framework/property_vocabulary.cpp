@@ -111,35 +111,39 @@ constexpr std::array<std::pair<std::string_view, PropertyType>, 95> vocabulary{{
     {"Tooltip", PropertyType::String},
 }};
 
-// The names grouped by length, each group in the vocabulary's order: a look-up compares only the
-// few names of its own length.
-constexpr std::size_t longestName = 32;
-struct ByLength {
-    std::array<std::uint8_t, vocabulary.size()> order{};
-    std::array<std::uint8_t, longestName + 2> start{}; // group n is order[start[n]] to order[start[n + 1]]
-};
+// An open-addressed table of the names, built at compile time: a look-up hashes four bytes and the
+// length, and compares bytes only with the one or two names it lands on.
+constexpr std::size_t slotCount = 256;
+constexpr std::uint8_t emptySlot = 0xFF;
+static_assert(vocabulary.size() < emptySlot);
 
-constexpr ByLength byLength = [] {
-    ByLength groups;
-    std::size_t next = 0;
-    for (std::size_t length = 0; length <= longestName; ++length) {
-        groups.start[length] = static_cast<std::uint8_t>(next);
-        for (std::size_t i = 0; i < vocabulary.size(); ++i)
-            if (vocabulary[i].first.size() == length) groups.order[next++] = static_cast<std::uint8_t>(i);
+constexpr std::size_t slotOf(std::string_view name) {
+    const auto byte = [&name](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(name[i]));
+    };
+    return (name.size() * 131 + byte(0) * 31 + byte(name.size() / 2) * 7 + byte(name.size() - 1) * 3 +
+            byte(name.size() - 2)) %
+           slotCount;
+}
+
+constexpr auto slots = [] {
+    std::array<std::uint8_t, slotCount> table{};
+    table.fill(emptySlot);
+    for (std::size_t i = 0; i < vocabulary.size(); ++i) {
+        std::size_t slot = slotOf(vocabulary[i].first);
+        while (table[slot] != emptySlot)
+            slot = (slot + 1) % slotCount;
+        table[slot] = static_cast<std::uint8_t>(i);
     }
-    groups.start[longestName + 1] = static_cast<std::uint8_t>(next);
-    return groups;
+    return table;
 }();
-static_assert(byLength.start[longestName + 1] == vocabulary.size(), "a name is longer than longestName");
 
 } // namespace
 
 std::optional<std::size_t> layoutPropertyIndex(std::string_view name) {
-    if (name.empty() || name.size() > longestName) return std::nullopt;
-    for (std::size_t i = byLength.start[name.size()]; i < byLength.start[name.size() + 1]; ++i) {
-        const std::string_view candidate = vocabulary[byLength.order[i]].first;
-        if (candidate[0] == name[0] && candidate == name) return byLength.order[i];
-    }
+    if (name.size() < 2) return std::nullopt; // every name has two letters at least
+    for (std::size_t slot = slotOf(name); slots[slot] != emptySlot; slot = (slot + 1) % slotCount)
+        if (vocabulary[slots[slot]].first == name) return slots[slot];
     return std::nullopt;
 }
 
