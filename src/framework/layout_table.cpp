@@ -234,8 +234,7 @@ template <class TypeOf, class Use> void readItems(std::string_view table, TypeOf
 } // namespace
 
 LayoutItem::LayoutItem(std::string_view name, bool value)
-    : m_name(name)
-    , m_word(vocabularyWord(name))
+    : m_word(vocabularyWord(name))
     , m_value(exactly(name, m_word, PropertyType::Boolean, value, "a Boolean")) {}
 
 LayoutItem::LayoutItem(std::string_view name, int value)
@@ -245,25 +244,21 @@ LayoutItem::LayoutItem(std::string_view name, long value)
     : LayoutItem(name, static_cast<long long>(value)) {}
 
 LayoutItem::LayoutItem(std::string_view name, long long value)
-    : m_name(name)
-    , m_word(vocabularyWord(name))
+    : m_word(vocabularyWord(name))
     , m_value(fromInteger(name, m_word, value)) {}
 
 LayoutItem::LayoutItem(std::string_view name, double value)
-    : m_name(name)
-    , m_word(vocabularyWord(name))
+    : m_word(vocabularyWord(name))
     , m_value(fromDouble(name, m_word, value)) {}
 
 LayoutItem::LayoutItem(std::string_view name, Color value)
-    : m_name(name)
-    , m_word(vocabularyWord(name))
+    : m_word(vocabularyWord(name))
     , m_value(exactly(name, m_word, PropertyType::Color, value, "a Color")) {}
 
 LayoutItem::LayoutItem(std::string_view name, const char* value)
     : LayoutItem(name, std::string(value ? value : "")) {}
 
-LayoutItem::LayoutItem(std::string_view name, std::string value)
-    : m_name(name) {
+LayoutItem::LayoutItem(std::string_view name, std::string value) {
     if (static_cast<std::uint64_t>(value.size()) > std::numeric_limits<std::uint32_t>::max())
         fail("string of " + std::to_string(value.size()) + " bytes exceeds the 32-bit length", name);
     m_word = vocabularyWord(name);
