@@ -3,6 +3,7 @@
 #include "framework/exceptions.h"
 #include "framework/property_vocabulary.h"
 
+#include <algorithm>
 #include <exception>
 #include <mutex>
 
@@ -72,9 +73,20 @@ void ClassInfo::define(const ClassDefinition& definition) {
 }
 
 void ClassInfo::indexProperties() {
-    if (m_super) m_lookup = m_super->m_lookup;
-    for (const auto& [name, property] : m_properties)
-        m_lookup.insert_or_assign(std::string_view(name), &property);
+    // Both sides are sorted by name; on a name both have, this class's own property wins.
+    static const std::vector<std::pair<std::string_view, const Property*>> none;
+    const auto& inherited = m_super ? m_super->m_lookup : none;
+    m_lookup.reserve(inherited.size() + m_properties.size());
+    auto next = inherited.begin();
+    const ByLengthThenBytes before;
+    for (const auto& [name, property] : m_properties) {
+        for (; next != inherited.end() && before(next->first, name); ++next)
+            m_lookup.push_back(*next);
+        if (next != inherited.end() && next->first == name) ++next;
+        m_lookup.emplace_back(name, &property);
+    }
+    m_lookup.insert(m_lookup.end(), next, inherited.end());
+    m_storedCount = std::ranges::count_if(m_lookup, [](const auto& entry) { return entry.second->stored(); });
 }
 
 void ClassInfo::makeKnown() const {
@@ -90,8 +102,9 @@ bool ClassInfo::isA(const ClassInfo& other) const {
 }
 
 const Property* ClassInfo::findProperty(std::string_view name) const {
-    auto it = m_lookup.find(name);
-    return it == m_lookup.end() ? nullptr : it->second;
+    auto it = std::ranges::lower_bound(m_lookup, name, ByLengthThenBytes{},
+                                       &std::pair<std::string_view, const Property*>::first);
+    return it == m_lookup.end() || it->first != name ? nullptr : it->second;
 }
 
 std::vector<std::string> ClassInfo::propertyNames() const {

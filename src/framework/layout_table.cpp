@@ -4,6 +4,7 @@
 #include "framework/ui_thread.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <limits>
@@ -41,17 +42,21 @@ std::string printable(std::string_view name) {
                                std::to_string(offset) + " (property \"" + printable(property) + "\")");
 }
 
-PropertyType vocabularyType(std::string_view name) {
-    if (auto type = layoutPropertyType(name)) return *type;
+std::size_t vocabularyWord(std::string_view name) {
+    if (auto word = layoutPropertyIndex(name)) return *word;
     fail("not a layout property", name);
+}
+
+PropertyType typeOfWord(std::size_t word) {
+    return layoutPropertyNames()[word].second;
 }
 
 [[noreturn]] void wrongType(std::string_view name, PropertyType type, std::string_view given) {
     fail("takes " + propertyTypeWithArticle(type) + " value, not " + std::string(given), name);
 }
 
-PropertyValue fromInteger(std::string_view name, long long value) {
-    PropertyType type = vocabularyType(name);
+PropertyValue fromInteger(std::string_view name, std::size_t word, long long value) {
+    PropertyType type = typeOfWord(word);
     switch (type) {
     case PropertyType::Integer:
     case PropertyType::Enumeration:
@@ -72,8 +77,8 @@ PropertyValue fromInteger(std::string_view name, long long value) {
     }
 }
 
-PropertyValue fromDouble(std::string_view name, double value) {
-    PropertyType type = vocabularyType(name);
+PropertyValue fromDouble(std::string_view name, std::size_t word, double value) {
+    PropertyType type = typeOfWord(word);
     if (type != PropertyType::Single) wrongType(name, type, "a double");
     if (std::isfinite(value) && std::abs(value) > std::numeric_limits<float>::max())
         fail("value lies outside the range of a Single", name);
@@ -81,15 +86,26 @@ PropertyValue fromDouble(std::string_view name, double value) {
 }
 
 template <class T>
-PropertyValue exactly(std::string_view name, PropertyType wanted, T value, std::string_view given) {
-    PropertyType type = vocabularyType(name);
+PropertyValue exactly(std::string_view name, std::size_t word, PropertyType wanted, T value,
+                      std::string_view given) {
+    PropertyType type = typeOfWord(word);
     if (type != wanted) wrongType(name, type, given);
     return value;
 }
 
 void appendLittleEndian(std::string& out, std::uint64_t value, int width) {
+    char bytes[8];
     for (int i = 0; i < width; ++i)
-        out += static_cast<char>((value >> (8 * i)) & 0xFF);
+        bytes[i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    out.append(bytes, static_cast<std::size_t>(width));
+}
+
+// The bytes appendValue gives the value.
+std::size_t valueSize(const PropertyValue& value) {
+    constexpr std::size_t widths[] = {1, 8, 1, 4, 4, 4}; // bool, int64, uint8, float, Color, string length
+    static_assert(std::variant_size_v<PropertyValue> == std::size(widths));
+    const std::string* text = std::get_if<std::string>(&value);
+    return widths[value.index()] + (text ? text->size() : 0);
 }
 
 void appendValue(std::string& out, const PropertyValue& value) {
@@ -114,11 +130,20 @@ void appendValue(std::string& out, const PropertyValue& value) {
         value);
 }
 
+// Per byte: 1 if a name may start with it, 2 if a name may go on with it.
+constexpr auto nameBytes = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (int c = 0; c < 256; ++c) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        kinds[c] = static_cast<std::uint8_t>((letter ? 3 : 0) | (c >= '0' && c <= '9' ? 2 : 0));
+    }
+    return kinds;
+}();
 bool startsName(unsigned char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return nameBytes[c] & 1;
 }
 bool continuesName(unsigned char c) {
-    return startsName(c) || (c >= '0' && c <= '9');
+    return nameBytes[c] & 2;
 }
 
 // Walks a stored table item by item. Every read checks the bytes that remain first.
@@ -209,8 +234,8 @@ template <class TypeOf, class Use> void readItems(std::string_view table, TypeOf
 } // namespace
 
 LayoutItem::LayoutItem(std::string_view name, bool value)
-    : m_name(name)
-    , m_value(exactly(name, PropertyType::Boolean, value, "a Boolean")) {}
+    : m_word(vocabularyWord(name))
+    , m_value(exactly(name, m_word, PropertyType::Boolean, value, "a Boolean")) {}
 
 LayoutItem::LayoutItem(std::string_view name, int value)
     : LayoutItem(name, static_cast<long long>(value)) {}
@@ -219,25 +244,25 @@ LayoutItem::LayoutItem(std::string_view name, long value)
     : LayoutItem(name, static_cast<long long>(value)) {}
 
 LayoutItem::LayoutItem(std::string_view name, long long value)
-    : m_name(name)
-    , m_value(fromInteger(name, value)) {}
+    : m_word(vocabularyWord(name))
+    , m_value(fromInteger(name, m_word, value)) {}
 
 LayoutItem::LayoutItem(std::string_view name, double value)
-    : m_name(name)
-    , m_value(fromDouble(name, value)) {}
+    : m_word(vocabularyWord(name))
+    , m_value(fromDouble(name, m_word, value)) {}
 
 LayoutItem::LayoutItem(std::string_view name, Color value)
-    : m_name(name)
-    , m_value(exactly(name, PropertyType::Color, value, "a Color")) {}
+    : m_word(vocabularyWord(name))
+    , m_value(exactly(name, m_word, PropertyType::Color, value, "a Color")) {}
 
 LayoutItem::LayoutItem(std::string_view name, const char* value)
     : LayoutItem(name, std::string(value ? value : "")) {}
 
-LayoutItem::LayoutItem(std::string_view name, std::string value)
-    : m_name(name) {
+LayoutItem::LayoutItem(std::string_view name, std::string value) {
     if (static_cast<std::uint64_t>(value.size()) > std::numeric_limits<std::uint32_t>::max())
         fail("string of " + std::to_string(value.size()) + " bytes exceeds the 32-bit length", name);
-    m_value = exactly(name, PropertyType::String, std::move(value), "a String");
+    m_word = vocabularyWord(name);
+    m_value = exactly(name, m_word, PropertyType::String, std::move(value), "a String");
 }
 
 std::string LayoutTable(std::initializer_list<LayoutItem> items) {
@@ -251,17 +276,29 @@ std::string LayoutTable(std::initializer_list<LayoutItem> items) {
 }
 
 std::string LayoutTable(std::span<const std::string_view> sequence, std::span<const LayoutItem> items) {
+    // Every item's name is in the vocabulary, so the vocabulary's places lead to the sequence's.
+    constexpr std::size_t absent = std::numeric_limits<std::size_t>::max();
+    std::vector<std::size_t> positionOf(layoutPropertyNames().size(), absent);
+    for (std::size_t i = 0; i < sequence.size(); ++i)
+        if (auto word = layoutPropertyIndex(sequence[i]); word && positionOf[*word] == absent)
+            positionOf[*word] = i;
     std::vector<const LayoutItem*> placed(sequence.size(), nullptr);
     for (const LayoutItem& item : items) {
-        auto at = std::find(sequence.begin(), sequence.end(), item.name());
-        if (at == sequence.end()) fail("not an item of this class's table", item.name());
-        auto& slot = placed[at - sequence.begin()];
+        const std::size_t at = positionOf[item.vocabularyIndex()];
+        if (at == absent) fail("not an item of this class's table", item.name());
+        auto& slot = placed[at];
         if (slot) fail("given twice", item.name());
         slot = &item;
     }
-    std::string table(1, static_cast<char>(0xFF));
+    std::size_t size = 1;
     for (std::size_t i = 0; i < sequence.size(); ++i) {
         if (!placed[i]) fail("no value given", sequence[i]);
+        size += placed[i]->name().size() + 1 + valueSize(placed[i]->value());
+    }
+    std::string table;
+    table.reserve(size);
+    table += static_cast<char>(0xFF);
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
         table += placed[i]->name();
         table += ' ';
         appendValue(table, placed[i]->value());
@@ -284,13 +321,25 @@ std::vector<std::pair<std::string, PropertyValue>> readLayoutTable(std::string_v
 void _SetProperties(Object& target, std::string_view table) {
     _UITrap();
     const ClassInfo& cls = target.runtimeClass();
-    readItems(
-        table,
-        [&cls](std::string_view name, std::size_t offset) {
-            if (const Property* property = cls.findProperty(name)) return property->type;
-            fail(offset, "class " + cls.name() + " has no such property", name);
-        },
-        [&target](std::string_view name, const PropertyValue& value) { target.setProperty(name, value); });
+    const Property* property = nullptr;
+    target.tableBegins();
+    try {
+        readItems(
+            table,
+            [&cls, &property](std::string_view name, std::size_t offset) {
+                property = cls.findProperty(name);
+                if (!property) fail(offset, "class " + cls.name() + " has no such property", name);
+                return property->type;
+            },
+            [&target, &property](std::string_view name, const PropertyValue& value) {
+                target.setProperty(*property, name, value);
+            });
+    } catch (...) {
+        // The items set before the fault stay set, and are shown.
+        target.tableEnds();
+        throw;
+    }
+    target.tableEnds();
 }
 
 } // namespace fw

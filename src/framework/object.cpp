@@ -2,6 +2,8 @@
 
 #include "framework/fault_injection.h"
 
+#include <algorithm>
+
 namespace fw {
 
 ClassInfo& Object::classInfo() {
@@ -20,21 +22,27 @@ const Property& registered(const Object& object, std::string_view name) {
 } // namespace
 
 void Object::setProperty(std::string_view name, const PropertyValue& value) {
-    const Property& property = registered(*this, name);
+    setProperty(registered(*this, name), name, value);
+}
+
+void Object::setProperty(const Property& property, std::string_view name, const PropertyValue& value) {
     if (!valueMatches(property.type, value))
         throw LayoutTableException("property " + std::string(name) + " takes " +
                                    propertyTypeWithArticle(property.type) + " value");
-    if (property.stored())
-        m_storedValues.insert_or_assign(std::string(name), value);
+    if (!property.stored()) return property.set(*this, value);
+    if (m_storedValues.empty()) m_storedValues.reserve(runtimeClass().storedCount());
+    if (auto it = std::ranges::find(m_storedValues, &property, &StoredValue::first);
+        it != m_storedValues.end())
+        it->second = value;
     else
-        property.set(*this, value);
+        m_storedValues.emplace_back(&property, value);
 }
 
 std::optional<PropertyValue> Object::property(std::string_view name) const {
     const Property* property = runtimeClass().findProperty(name);
     if (!property) return std::nullopt;
     if (!property->stored()) return property->get(*this);
-    auto it = m_storedValues.find(name);
+    auto it = std::ranges::find(m_storedValues, property, &StoredValue::first);
     return it == m_storedValues.end() ? defaultPropertyValue(property->type) : it->second;
 }
 

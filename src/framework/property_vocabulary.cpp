@@ -1,7 +1,7 @@
 #include "framework/property_vocabulary.h"
 
 #include <array>
-#include <unordered_map>
+#include <cstdint>
 
 namespace fw {
 
@@ -111,15 +111,45 @@ constexpr std::array<std::pair<std::string_view, PropertyType>, 95> vocabulary{{
     {"Tooltip", PropertyType::String},
 }};
 
+// An open-addressed table of the names, built at compile time: a look-up hashes four bytes and the
+// length, and compares bytes only with the one or two names it lands on.
+constexpr std::size_t slotCount = 256;
+constexpr std::uint8_t emptySlot = 0xFF;
+static_assert(vocabulary.size() < emptySlot);
+
+constexpr std::size_t slotOf(std::string_view name) {
+    const auto byte = [&name](std::size_t i) {
+        return static_cast<std::size_t>(static_cast<unsigned char>(name[i]));
+    };
+    return (name.size() * 131 + byte(0) * 31 + byte(name.size() / 2) * 7 + byte(name.size() - 1) * 3 +
+            byte(name.size() - 2)) %
+           slotCount;
+}
+
+constexpr auto slots = [] {
+    std::array<std::uint8_t, slotCount> table{};
+    table.fill(emptySlot);
+    for (std::size_t i = 0; i < vocabulary.size(); ++i) {
+        std::size_t slot = slotOf(vocabulary[i].first);
+        while (table[slot] != emptySlot)
+            slot = (slot + 1) % slotCount;
+        table[slot] = static_cast<std::uint8_t>(i);
+    }
+    return table;
+}();
+
 } // namespace
 
+std::optional<std::size_t> layoutPropertyIndex(std::string_view name) {
+    if (name.size() < 2) return std::nullopt; // every name has two letters at least
+    for (std::size_t slot = slotOf(name); slots[slot] != emptySlot; slot = (slot + 1) % slotCount)
+        if (vocabulary[slots[slot]].first == name) return slots[slot];
+    return std::nullopt;
+}
+
 std::optional<PropertyType> layoutPropertyType(std::string_view name) {
-    // Every class definition and every table read looks its names up here.
-    static const std::unordered_map<std::string_view, PropertyType> byName(vocabulary.begin(),
-                                                                           vocabulary.end());
-    auto it = byName.find(name);
-    if (it == byName.end()) return std::nullopt;
-    return it->second;
+    if (auto index = layoutPropertyIndex(name)) return vocabulary[*index].second;
+    return std::nullopt;
 }
 
 std::span<const std::pair<std::string_view, PropertyType>> layoutPropertyNames() {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <cmath>
+#include <utility>
 
 namespace fw {
 
@@ -221,7 +222,7 @@ bool RectControl::Bold() const {
 void RectControl::Bold(bool on) {
     _UITrap();
     m_bold = on;
-    applyFont();
+    fontChanged();
 }
 
 bool RectControl::Italic() const {
@@ -232,7 +233,7 @@ bool RectControl::Italic() const {
 void RectControl::Italic(bool on) {
     _UITrap();
     m_italic = on;
-    applyFont();
+    fontChanged();
 }
 
 bool RectControl::Underline() const {
@@ -243,7 +244,7 @@ bool RectControl::Underline() const {
 void RectControl::Underline(bool on) {
     _UITrap();
     m_underline = on;
-    applyFont();
+    fontChanged();
 }
 
 std::string RectControl::FontName() const {
@@ -254,7 +255,7 @@ std::string RectControl::FontName() const {
 void RectControl::FontName(const std::string& name) {
     _UITrap();
     m_fontName = name;
-    applyFont();
+    fontChanged();
 }
 
 float RectControl::FontSize() const {
@@ -265,7 +266,24 @@ float RectControl::FontSize() const {
 void RectControl::FontSize(float pixels) {
     _UITrap();
     m_fontSize = pixels;
-    applyFont();
+    fontChanged();
+}
+
+void RectControl::fontChanged() {
+    if (m_tables > 0)
+        m_fontPending = true;
+    else
+        applyFont();
+}
+
+void RectControl::tableBegins() {
+    ++m_tables;
+}
+
+void RectControl::tableEnds() {
+    if (--m_tables > 0) return;
+    if (std::exchange(m_fontPending, false)) applyFont();
+    if (std::exchange(m_placePending, false)) applyGeometry();
 }
 
 void RectControl::applyFont() {
@@ -301,6 +319,10 @@ std::int64_t RectControl::controlSetIndex(Passkey) const {
 void RectControl::applyGeometry() {
     QWidget* w = widget();
     if (!w || m_placing) return;
+    if (m_tables > 0) {
+        m_placePending = true;
+        return;
+    }
     m_placing = true;
     auto window = m_window.lock();
     QWidget* parent = window ? window->contentWidget(detail::passkey) : w->parentWidget();

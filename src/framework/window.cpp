@@ -16,6 +16,7 @@
 #include <QPointer>
 
 #include <exception>
+#include <utility>
 
 namespace fw {
 
@@ -30,6 +31,8 @@ struct Window::Impl : detail::WindowSettings {
     WindowState state = WindowState::New;
     bool constructing = false;
     QPointer<detail::WindowFrame> frame;
+    int tables = 0; // tables being applied
+    bool flagsPending = false, sizePending = false, backgroundPending = false;
     Ref<fw::MenuBar> menuBar;
     MenuHandlers menuHandlers;
 
@@ -98,15 +101,35 @@ void Window::ensureWidgets() const {
 }
 
 void Window::applyFlags() const {
-    if (auto* frame = m_impl->frame.data()) frame->applyFlags(*m_impl);
+    if (m_impl->tables > 0)
+        m_impl->flagsPending = true;
+    else if (auto* frame = m_impl->frame.data())
+        frame->applyFlags(*m_impl);
 }
 
 void Window::applySize() const {
-    if (auto* frame = m_impl->frame.data()) frame->applySize(*m_impl);
+    if (m_impl->tables > 0)
+        m_impl->sizePending = true;
+    else if (auto* frame = m_impl->frame.data())
+        frame->applySize(*m_impl);
 }
 
 void Window::applyBackground() const {
-    if (auto* frame = m_impl->frame.data()) frame->applyBackground(*m_impl);
+    if (m_impl->tables > 0)
+        m_impl->backgroundPending = true;
+    else if (auto* frame = m_impl->frame.data())
+        frame->applyBackground(*m_impl);
+}
+
+void Window::tableBegins() {
+    ++m_impl->tables;
+}
+
+void Window::tableEnds() {
+    if (--m_impl->tables > 0) return;
+    if (std::exchange(m_impl->flagsPending, false)) applyFlags();
+    if (std::exchange(m_impl->sizePending, false)) applySize();
+    if (std::exchange(m_impl->backgroundPending, false)) applyBackground();
 }
 
 void Window::installMenuBar() const {

@@ -275,6 +275,27 @@ TEST_F(ControlsTest, AParentThatIsNoGroupBoxLeavesTheControlInTheWindow) {
     EXPECT_EQ(windowPosition(lost), QPoint(40, 50));
 }
 
+// A table's place, font and window size reach the widgets once its items are read, also when a
+// later item is malformed; setters after it act at once again.
+TEST_F(ControlsTest, ATableThatFailsPartWayShowsTheItemsBeforeTheFault) {
+    auto label = add<Label>("Label1", {{"Width", 50}, {"Height", 20}});
+    const std::string truncated = LayoutTable({{"Left", 32}, {"Top", 40}, {"FontSize", 9.0}}) + "Left ";
+    EXPECT_THROW(_SetProperties(*label, truncated), LayoutTableException);
+    EXPECT_EQ(widgetOf(*label)->geometry(), QRect(32, 40, 50, 20));
+    EXPECT_EQ(widgetOf(*label)->font().pixelSize(), 9);
+    label->Left(10);
+    label->FontSize(12);
+    EXPECT_EQ(widgetOf(*label)->x(), 10);
+    EXPECT_EQ(widgetOf(*label)->font().pixelSize(), 12);
+
+    const std::string sized =
+        LayoutTable({{"Resizeable", false}, {"Width", 300}, {"Height", 200}}) + "Width ";
+    EXPECT_THROW(_SetProperties(*window, sized), LayoutTableException);
+    EXPECT_EQ(contentWidgetOf(*window)->size(), QSize(300, 200));
+    window->Width(320);
+    EXPECT_EQ(contentWidgetOf(*window)->size(), QSize(320, 200));
+}
+
 TEST_F(ControlsTest, ValuesSetBeforeTheConstructorAreShownByIt) {
     auto label = window->__New<Label>();
     _SetProperties(*label, LayoutTable({{"Left", 32},

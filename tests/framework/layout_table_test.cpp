@@ -115,7 +115,7 @@ class LayoutEncoding : public ::testing::TestWithParam<EncodingCase> {};
 TEST_P(LayoutEncoding, WritesTheExactBytesAndReadsThemBack) {
     const EncodingCase& c = GetParam();
     std::string table = LayoutTable({c.item});
-    EXPECT_EQ(table, "\xFF"s + c.item.name() + " " + c.valueBytes);
+    EXPECT_EQ(table, "\xFF"s + std::string(c.item.name()) + " " + c.valueBytes);
 
     auto items = readLayoutTable(table);
     ASSERT_EQ(items.size(), 1u);

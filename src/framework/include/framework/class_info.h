@@ -9,7 +9,6 @@
 #include <set>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace fw {
@@ -63,6 +62,8 @@ public:
     const Property* findProperty(std::string_view name) const;
     // The names findProperty finds, in order.
     std::vector<std::string> propertyNames() const;
+    // How many of them are stored properties.
+    std::size_t storedCount() const { return m_storedCount; }
 
     std::function<Ref<Object>()> allocate;
 
@@ -80,11 +81,21 @@ private:
     void makeKnown() const;
     void indexProperties();
 
+    // Shorter names first, then byte order: most comparisons of a look-up end at the lengths.
+    struct ByLengthThenBytes {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+    };
+
     std::string m_name;
     const ClassInfo* m_super;
-    std::map<std::string, Property, std::less<>> m_properties;
-    // This class's properties and those it inherits, found in one step: a table looks up every item.
-    std::unordered_map<std::string_view, const Property*> m_lookup;
+    std::map<std::string, Property, ByLengthThenBytes> m_properties;
+    // This class's properties and those it inherits, in the order above: a table looks up every item,
+    // and a class starts from its superclass's index with one copy.
+    std::vector<std::pair<std::string_view, const Property*>> m_lookup;
+    std::size_t m_storedCount = 0;
     std::set<std::string, std::less<>> m_events;
 };
 

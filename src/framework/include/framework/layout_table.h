@@ -3,6 +3,7 @@
 #include "framework/object.h"
 #include "framework/property_vocabulary.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -28,11 +29,14 @@ public:
     LayoutItem(std::string_view name, const char* value);
     LayoutItem(std::string_view name, std::string value);
 
-    const std::string& name() const { return m_name; }
+    // The vocabulary's own copy of the name: items are copied freely while tables are put together.
+    std::string_view name() const { return layoutPropertyNames()[m_word].first; }
+    // Where the name stands in layoutPropertyNames().
+    std::size_t vocabularyIndex() const { return m_word; }
     const PropertyValue& value() const { return m_value; }
 
 private:
-    std::string m_name;
+    std::size_t m_word = 0;
     PropertyValue m_value;
 };
 

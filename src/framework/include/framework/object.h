@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
+#include <vector>
 
 namespace fw {
 
@@ -41,7 +43,16 @@ public:
     }
 
 private:
-    std::map<std::string, PropertyValue, std::less<>> m_storedValues;
+    // A table walk has found the property already: it sets it without a second look-up.
+    friend void _SetProperties(Object& target, std::string_view table);
+    void setProperty(const Property& property, std::string_view name, const PropertyValue& value);
+    // Around the items of a table: a class may hold back the work its setters share to the end.
+    virtual void tableBegins() {}
+    virtual void tableEnds() {}
+
+    // The values of stored properties, known by their class's registration: a handful per object.
+    using StoredValue = std::pair<const Property*, PropertyValue>;
+    std::vector<StoredValue> m_storedValues;
 };
 
 // Declares the run-time class of Self inside its class body.

@@ -106,7 +106,11 @@ protected:
 private:
     QWidget* widget() const;
     void applyGeometry();
+    void fontChanged();
     void tabOrderChanged();
+    // While a table is applied, the widget is placed and given its font once, at the end.
+    void tableBegins() override;
+    void tableEnds() override;
 
     std::weak_ptr<fw::Window> m_window;
     struct Handle;
@@ -118,6 +122,8 @@ private:
     float m_fontSize = 0;
     bool m_enabled = true, m_visible = true, m_bold = false, m_italic = false, m_underline = false;
     bool m_placing = false;
+    int m_tables = 0; // tables being applied
+    bool m_placePending = false, m_fontPending = false;
 };
 
 } // namespace fw

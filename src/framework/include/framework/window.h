@@ -119,6 +119,9 @@ private:
     void applyBackground() const;
     void applyTitle() const;
     void applyFlagsAndSize() const;
+    // While a table is applied, the frame is given its flags, size and background once, at the end.
+    void tableBegins() override;
+    void tableEnds() override;
     void installMenuBar() const;
     void markClosed();
     bool pressDefaultButton();
