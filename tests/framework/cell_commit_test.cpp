@@ -8,7 +8,7 @@
 #include "framework/menu_item.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
-#include "support/cell_delivery.h"
+#include "support/cell_lists.h"
 #include "support/framework_access.h"
 #include "support/window_fixture.h"
 
@@ -112,19 +112,10 @@ protected:
         ASSERT_NE(editor(), nullptr) << "a click does not start editing";
         QTest::keyClicks(editor(), text);
     }
-    // The open editor; closed ones may linger hidden until deleted.
-    QLineEdit* editor() const {
-        for (auto* line : view->viewport()->findChildren<QLineEdit*>())
-            if (line->isVisible()) return line;
-        return nullptr;
-    }
+    QLineEdit* editor() const { return openCellEditor(*view); }
     QWidget* content() const { return qobject_cast<QMainWindow*>(widgetOf(*window))->centralWidget(); }
     QWidget* control(const char* name) const { return widgetOf(*window->_ControlByName(name)); }
-    // Lets queued deliveries arrive, several rounds, so that a delivery that raised another shows up.
-    static void settle() {
-        for (int round = 0; round < 5; ++round)
-            QTest::qWait(5);
-    }
+    static void settle() { settleDeliveries(); }
 
     QTableView* view = nullptr;
 };

@@ -7,7 +7,7 @@
 #include "framework/menu_item.h"
 #include "framework/static_text.h"
 #include "framework/window.h"
-#include "support/cell_delivery.h"
+#include "support/cell_lists.h"
 #include "support/framework_access.h"
 #include "support/window_fixture.h"
 
@@ -103,20 +103,11 @@ protected:
     void clickCell(int row, int column) {
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, cellCentre(row, column));
     }
-    // The open editor; closed ones may linger hidden until deleted.
-    QLineEdit* editor() const {
-        for (auto* line : view->viewport()->findChildren<QLineEdit*>())
-            if (line->isVisible()) return line;
-        return nullptr;
-    }
+    QLineEdit* editor() const { return openCellEditor(*view); }
     QLineEdit* otherField() const {
         return qobject_cast<QLineEdit*>(widgetOf(*window->_ControlByName("Field")));
     }
-    // Lets queued deliveries arrive, several rounds, so that a delivery that raised another shows up.
-    static void settle() {
-        for (int round = 0; round < 5; ++round)
-            QTest::qWait(5);
-    }
+    static void settle() { settleDeliveries(); }
 
     QTableView* view = nullptr;
 };

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+// Helpers for the tests of editable lists.
+
 // One "CellLostFocus" as a test window's handler saw it.
 struct CellDelivery {
     std::int64_t row, column;
@@ -13,3 +15,11 @@ struct CellDelivery {
         *os << "(" << d.row << ", " << d.column << ", \"" << d.text << "\")";
     }
 };
+
+class QAbstractItemView;
+class QLineEdit;
+
+// The list's open cell editor, or null; closed ones may linger hidden until deleted.
+QLineEdit* openCellEditor(const QAbstractItemView& view);
+// Lets queued deliveries arrive, several rounds, so that a delivery that raised another shows up.
+void settleDeliveries();
