@@ -103,6 +103,11 @@ std::optional<Segment> segment(Point a, Point b, const Box& box) {
 }
 
 std::vector<Point> polygon(std::vector<Point> corners, const Box& box) {
+    // Each pass would keep every corner of a polygon that lies inside the box, in order.
+    const auto inside = [&box](Point p) {
+        return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
+    };
+    if (std::all_of(corners.begin(), corners.end(), inside)) return corners;
     auto atX = [](std::int64_t x) {
         return [x](Point a, Point b) { return Point{x, crossing(a.x, a.y, b.x, b.y, x)}; };
     };

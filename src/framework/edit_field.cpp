@@ -19,8 +19,9 @@ int maxLength(std::int64_t limitText) {
     return int(limitText > 0 ? std::min(limitText, unlimited) : unlimited);
 }
 
-QLineEdit* lineEdit(QWidget* widget) {
-    return qobject_cast<QLineEdit*>(widget);
+// The field's line edit, once it has one.
+QLineEdit* lineEdit(const EditField& field) {
+    return qobject_cast<QLineEdit*>(field.widget(detail::passkey));
 }
 
 Qt::Alignment fieldAlignment(std::int64_t alignment) {
@@ -75,7 +76,7 @@ std::string EditField::Text() const {
 void EditField::Text(const std::string& text) {
     _UITrap();
     m_text = text;
-    if (auto* edit = qobject_cast<QLineEdit*>(widget(detail::passkey))) edit->setText(detail::qtText(text));
+    if (auto* edit = lineEdit(*this)) edit->setText(detail::qtText(text));
 }
 
 std::int64_t EditField::Alignment() const {
@@ -86,7 +87,7 @@ std::int64_t EditField::Alignment() const {
 void EditField::Alignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
-    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setAlignment(fieldAlignment(alignment));
+    if (auto* edit = lineEdit(*this)) edit->setAlignment(fieldAlignment(alignment));
 }
 
 Color EditField::TextColor() const {
@@ -119,7 +120,7 @@ bool EditField::ReadOnly() const {
 void EditField::ReadOnly(bool on) {
     _UITrap();
     m_readOnly = on;
-    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setReadOnly(on);
+    if (auto* edit = lineEdit(*this)) edit->setReadOnly(on);
 }
 
 bool EditField::Password() const {
@@ -130,8 +131,7 @@ bool EditField::Password() const {
 void EditField::Password(bool on) {
     _UITrap();
     m_password = on;
-    if (auto* edit = lineEdit(widget(detail::passkey)))
-        edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+    if (auto* edit = lineEdit(*this)) edit->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
 }
 
 std::int64_t EditField::LimitText() const {
@@ -142,7 +142,7 @@ std::int64_t EditField::LimitText() const {
 void EditField::LimitText(std::int64_t count) {
     _UITrap();
     m_limit = count;
-    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setMaxLength(maxLength(count));
+    if (auto* edit = lineEdit(*this)) edit->setMaxLength(maxLength(count));
 }
 
 bool EditField::Border() const {
@@ -153,12 +153,12 @@ bool EditField::Border() const {
 void EditField::Border(bool on) {
     _UITrap();
     m_border = on;
-    if (auto* edit = lineEdit(widget(detail::passkey))) edit->setFrame(on);
+    if (auto* edit = lineEdit(*this)) edit->setFrame(on);
 }
 
 // The whole look, once the widget exists; after that each setter changes its own part.
 void EditField::updateLook() {
-    auto* edit = lineEdit(widget(detail::passkey));
+    auto* edit = lineEdit(*this);
     if (!edit) return;
     edit->setAlignment(fieldAlignment(m_alignment));
     edit->setReadOnly(m_readOnly);
@@ -169,7 +169,7 @@ void EditField::updateLook() {
 }
 
 void EditField::applyColours() {
-    if (auto* edit = lineEdit(widget(detail::passkey)))
+    if (auto* edit = lineEdit(*this))
         detail::applyColours(*edit, {{QPalette::Text, m_textColor}, {QPalette::Base, m_backColor}});
 }
 

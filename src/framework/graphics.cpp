@@ -45,10 +45,6 @@ std::vector<Point> vertices(const Array<std::int64_t>& points) {
     return result;
 }
 
-bool inside(Point p, const Box& box) {
-    return p.x >= box.left && p.x <= box.right && p.y >= box.top && p.y <= box.bottom;
-}
-
 int pixelSize(float textSize) {
     if (!(textSize > 0)) return 12;
     return static_cast<int>(std::lround(std::clamp(textSize, 1.0f, 2048.0f)));
@@ -164,11 +160,7 @@ void Graphics::DrawPolygon(const Array<std::int64_t>& points) {
 void Graphics::FillPolygon(const Array<std::int64_t>& points) {
     Picture& picture = target();
     report(picture, [&] { return "FillPolygon(" + listText(points) + ")"; });
-    const Box box = boxAround(picture, 2);
-    std::vector<Point> corners = vertices(points);
-    // Clipping keeps a polygon inside the box as it is.
-    if (!std::all_of(corners.begin(), corners.end(), [&box](Point p) { return inside(p, box); }))
-        corners = clip::polygon(std::move(corners), box);
+    std::vector<Point> corners = clip::polygon(vertices(points), boxAround(picture, 2));
     if (corners.size() < 3) return;
     QPolygon polygon;
     polygon.reserve(qsizetype(corners.size()));

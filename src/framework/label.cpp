@@ -17,8 +17,9 @@ QString withLineBreaks(const std::string& text) {
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return result;
 }
-QLabel* qlabel(QWidget* widget) {
-    return qobject_cast<QLabel*>(widget);
+// The label's Qt label, once it has one.
+QLabel* qlabel(const Label& label) {
+    return qobject_cast<QLabel*>(label.widget(detail::passkey));
 }
 
 Qt::Alignment labelAlignment(std::int64_t alignment) {
@@ -55,7 +56,7 @@ std::string Label::Text() const {
 void Label::Text(const std::string& text) {
     _UITrap();
     m_text = text;
-    if (auto* label = qlabel(widget(detail::passkey))) label->setText(withLineBreaks(text));
+    if (auto* label = qlabel(*this)) label->setText(withLineBreaks(text));
 }
 
 std::int64_t Label::TextAlignment() const {
@@ -66,7 +67,7 @@ std::int64_t Label::TextAlignment() const {
 void Label::TextAlignment(std::int64_t alignment) {
     _UITrap();
     m_alignment = alignment;
-    if (auto* label = qlabel(widget(detail::passkey))) label->setAlignment(labelAlignment(alignment));
+    if (auto* label = qlabel(*this)) label->setAlignment(labelAlignment(alignment));
 }
 
 Color Label::TextColor() const {
@@ -77,8 +78,7 @@ Color Label::TextColor() const {
 void Label::TextColor(Color color) {
     _UITrap();
     m_color = color;
-    if (auto* label = qlabel(widget(detail::passkey)))
-        detail::applyColours(*label, {{QPalette::WindowText, m_color}});
+    if (auto* label = qlabel(*this)) detail::applyColours(*label, {{QPalette::WindowText, m_color}});
 }
 
 bool Label::Multiline() const {
@@ -89,12 +89,12 @@ bool Label::Multiline() const {
 void Label::Multiline(bool on) {
     _UITrap();
     m_multiline = on;
-    if (auto* label = qlabel(widget(detail::passkey))) label->setWordWrap(on);
+    if (auto* label = qlabel(*this)) label->setWordWrap(on);
 }
 
 // The whole look, once the widget exists; after that each setter changes its own part.
 void Label::updateLook() {
-    auto* label = qlabel(widget(detail::passkey));
+    auto* label = qlabel(*this);
     if (!label) return;
     label->setText(withLineBreaks(m_text));
     label->setAlignment(labelAlignment(m_alignment));

@@ -265,13 +265,18 @@ LayoutItem::LayoutItem(std::string_view name, std::string value) {
     m_value = exactly(name, m_word, PropertyType::String, std::move(value), "a String");
 }
 
+namespace {
+void appendItem(std::string& table, const LayoutItem& item) {
+    table += item.name();
+    table += ' ';
+    appendValue(table, item.value());
+}
+} // namespace
+
 std::string LayoutTable(std::initializer_list<LayoutItem> items) {
     std::string table(1, static_cast<char>(0xFF));
-    for (const LayoutItem& item : items) {
-        table += item.name();
-        table += ' ';
-        appendValue(table, item.value());
-    }
+    for (const LayoutItem& item : items)
+        appendItem(table, item);
     return table;
 }
 
@@ -298,11 +303,8 @@ std::string LayoutTable(std::span<const std::string_view> sequence, std::span<co
     std::string table;
     table.reserve(size);
     table += static_cast<char>(0xFF);
-    for (std::size_t i = 0; i < sequence.size(); ++i) {
-        table += placed[i]->name();
-        table += ' ';
-        appendValue(table, placed[i]->value());
-    }
+    for (const LayoutItem* item : placed)
+        appendItem(table, *item);
     return table;
 }
 

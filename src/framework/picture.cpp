@@ -65,8 +65,7 @@ void Picture::Constructor(std::int64_t width, std::int64_t height, std::int64_t 
 
 Ref<Graphics> Picture::Graphics() {
     if (!isConstructed()) throw NilObjectException("the picture has no image: its Constructor has not run");
-    // This is a Picture: no run-time cast to find the reference to it.
-    return make<fw::Graphics>(Ref<Picture>(std::static_pointer_cast<Picture>(shared_from_this())));
+    return make<fw::Graphics>(self<Picture>());
 }
 
 std::int64_t Picture::Width() const {

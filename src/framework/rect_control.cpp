@@ -270,18 +270,13 @@ void RectControl::FontSize(float pixels) {
 }
 
 void RectControl::fontChanged() {
-    if (m_tables > 0)
+    if (applyingTable())
         m_fontPending = true;
     else
         applyFont();
 }
 
-void RectControl::tableBegins() {
-    ++m_tables;
-}
-
-void RectControl::tableEnds() {
-    if (--m_tables > 0) return;
+void RectControl::tableApplied() {
     if (std::exchange(m_fontPending, false)) applyFont();
     if (std::exchange(m_placePending, false)) applyGeometry();
 }
@@ -319,7 +314,7 @@ std::int64_t RectControl::controlSetIndex(Passkey) const {
 void RectControl::applyGeometry() {
     QWidget* w = widget();
     if (!w || m_placing) return;
-    if (m_tables > 0) {
+    if (applyingTable()) {
         m_placePending = true;
         return;
     }

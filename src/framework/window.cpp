@@ -79,12 +79,7 @@ void Window::ensureWidgets() const {
     installMenuBar();
 }
 
-void Window::tableBegins() {
-    ++m_impl->tables;
-}
-
-void Window::tableEnds() {
-    if (--m_impl->tables > 0) return;
+void Window::tableApplied() {
     if (std::exchange(m_impl->flagsPending, false)) applyFlags();
     if (std::exchange(m_impl->sizePending, false)) applySize();
     if (std::exchange(m_impl->backgroundPending, false)) applyBackground();

@@ -9,21 +9,21 @@
 namespace fw {
 
 void Window::applyFlags() const {
-    if (m_impl->tables > 0)
+    if (applyingTable())
         m_impl->flagsPending = true;
     else if (auto* frame = m_impl->frame.data())
         frame->applyFlags(*m_impl);
 }
 
 void Window::applySize() const {
-    if (m_impl->tables > 0)
+    if (applyingTable())
         m_impl->sizePending = true;
     else if (auto* frame = m_impl->frame.data())
         frame->applySize(*m_impl);
 }
 
 void Window::applyBackground() const {
-    if (m_impl->tables > 0)
+    if (applyingTable())
         m_impl->backgroundPending = true;
     else if (auto* frame = m_impl->frame.data())
         frame->applyBackground(*m_impl);

@@ -19,8 +19,7 @@ struct Window::Impl : detail::WindowSettings {
     WindowState state = WindowState::New;
     bool constructing = false;
     QPointer<detail::WindowFrame> frame;
-    int tables = 0; // tables being applied
-    bool flagsPending = false, sizePending = false, backgroundPending = false;
+    bool flagsPending = false, sizePending = false, backgroundPending = false; // until the table ends
     Ref<fw::MenuBar> menuBar;
     MenuHandlers menuHandlers;
 

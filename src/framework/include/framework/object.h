@@ -34,7 +34,7 @@ public:
     // The property's value as it is now, through its getter; nullopt for a name the class lacks.
     std::optional<PropertyValue> property(std::string_view name) const;
 
-    template <class T> Ref<T> self() { return Ref<T>(std::dynamic_pointer_cast<T>(shared_from_this())); }
+    template <class T> Ref<T> self() { return Ref<Object>(shared_from_this()).tryAs<T>(); }
     // This object, as its own class T, for a callback that must not keep it alive; expired when the
     // object is not held by a reference.
     template <class T> std::weak_ptr<T> weakSelf() {
@@ -42,13 +42,22 @@ public:
         return std::static_pointer_cast<T>(weak_from_this().lock());
     }
 
+protected:
+    // A table is being applied: a class may hold back the work its setters share until tableApplied.
+    bool applyingTable() const { return m_tablesApplying > 0; }
+
 private:
     // A table walk has found the property already: it sets it without a second look-up.
     friend void _SetProperties(Object& target, std::string_view table);
     void setProperty(const Property& property, std::string_view name, const PropertyValue& value);
-    // Around the items of a table: a class may hold back the work its setters share to the end.
-    virtual void tableBegins() {}
-    virtual void tableEnds() {}
+    void tableBegins() { ++m_tablesApplying; }
+    void tableEnds() {
+        if (--m_tablesApplying == 0) tableApplied();
+    }
+    // The items of a table have been set, all or up to a fault: the work held back is done now.
+    virtual void tableApplied() {}
+
+    int m_tablesApplying = 0;
 
     // The values of stored properties, known by their class's registration: a handful per object.
     using StoredValue = std::pair<const Property*, PropertyValue>;

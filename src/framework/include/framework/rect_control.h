@@ -109,8 +109,7 @@ private:
     void fontChanged();
     void tabOrderChanged();
     // While a table is applied, the widget is placed and given its font once, at the end.
-    void tableBegins() override;
-    void tableEnds() override;
+    void tableApplied() override;
 
     std::weak_ptr<fw::Window> m_window;
     struct Handle;
@@ -122,7 +121,6 @@ private:
     float m_fontSize = 0;
     bool m_enabled = true, m_visible = true, m_bold = false, m_italic = false, m_underline = false;
     bool m_placing = false;
-    int m_tables = 0; // tables being applied
     bool m_placePending = false, m_fontPending = false;
 };
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 
 namespace fw {
 
@@ -36,17 +37,24 @@ public:
     // Takes the object as class U: nil stays nil, an object of another class raises IllegalCastException.
     template <class U> Ref<U> as() const {
         if (!m_ptr) return {};
-        auto cast = std::dynamic_pointer_cast<U>(m_ptr);
+        auto cast = castTo<U>();
         if (!cast) throw IllegalCastException("object is not of the requested class");
         return Ref<U>(std::move(cast));
     }
     // Like as(), but an object of another class gives nil.
-    template <class U> Ref<U> tryAs() const { return Ref<U>(std::dynamic_pointer_cast<U>(m_ptr)); }
+    template <class U> Ref<U> tryAs() const { return Ref<U>(castTo<U>()); }
 
     template <class U> friend bool operator==(const Ref& a, const Ref<U>& b) { return a.ptr() == b.ptr(); }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.isNil(); }
 
 private:
+    // An object of exactly class U, the usual case, needs no search of its class's bases.
+    template <class U> std::shared_ptr<U> castTo() const {
+        if constexpr (std::is_polymorphic_v<T> && std::is_base_of_v<T, U>)
+            if (m_ptr && typeid(*m_ptr) == typeid(U)) return std::static_pointer_cast<U>(m_ptr);
+        return std::dynamic_pointer_cast<U>(m_ptr);
+    }
+
     std::shared_ptr<T> m_ptr;
 };
 

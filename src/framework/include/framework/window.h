@@ -120,8 +120,7 @@ private:
     void applyTitle() const;
     void applyFlagsAndSize() const;
     // While a table is applied, the frame is given its flags, size and background once, at the end.
-    void tableBegins() override;
-    void tableEnds() override;
+    void tableApplied() override;
     void installMenuBar() const;
     void markClosed();
     bool pressDefaultButton();
@@ -134,13 +133,7 @@ Ref<Window> _GetImplicitWindow(std::string_view className);
 
 // The implicit-instance rule: the open window of class T, or a new one built and constructed.
 template <class T> Ref<T> implicitWindow() {
-    if (auto open = _GetImplicitWindow(T::classInfo().name())) {
-        // Found by the name of class T, so it is of that class but for a clash of names: no
-        // run-time cast needed then.
-        if (&open->runtimeClass() == &T::classInfo())
-            return Ref<T>(std::static_pointer_cast<T>(open.shared()));
-        return open.template as<T>();
-    }
+    if (auto open = _GetImplicitWindow(T::classInfo().name())) return open.template as<T>();
     auto window = RuntimeNewObject<T>();
     window->Constructor();
     return window;
